@@ -3251,6 +3251,10 @@ Click to mute audio</source>
         <source>Also clear for %1</source>
         <translation>مسح السجل لدى %1 أيضًا</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>بدأت مكالمة في هذه المحادثة وتم الرد عليها. استمرت %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

@@ -3251,6 +3251,10 @@ Klik om het geluid te dempen</translation>
         <source>Also clear for %1</source>
         <translation>Ook wissen voor %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Er is in dit gesprek een oproep gestart en beantwoord. Die duurde %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>In presentation mode one presenter holds the microphone and the main video; the members watch and chat.</source>
-        <translation>En mode présentation, un présentateur a le micro et la vidéo principale&#xa0;; les membres regardent et discutent.</translation>
+        <translation>En mode présentation, un présentateur a le micro et la vidéo principale ; les membres regardent et discutent.</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Get help running your chat room by asking trusted friends to become room admin!</source>
-        <translation>Faites-vous aider pour gérer votre salon en demandant à des amis de confiance de devenir admins du salon&#xa0;!</translation>
+        <translation>Faites-vous aider pour gérer votre salon en demandant à des amis de confiance de devenir admins du salon !</translation>
     </message>
     <message>
         <source>Nickname not found, please check spelling and try again</source>
@@ -162,7 +162,7 @@
  clear ALL bounces?
  (this can’t be undone)</source>
         <translation>Voulez-vous vraiment
- effacer TOUTES les expulsions&#xa0;?
+ effacer TOUTES les expulsions ?
  (action irréversible)</translation>
     </message>
     <message>
@@ -186,7 +186,7 @@
  clear ALL bans?
  (this can’t be undone)</source>
         <translation>Voulez-vous vraiment
- effacer TOUS les bans&#xa0;?
+ effacer TOUS les bans ?
  (action irréversible)</translation>
     </message>
     <message>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>To confirm this is your account, please answer the question below:</source>
-        <translation>Pour confirmer qu&apos;il s&apos;agit bien de votre compte, veuillez répondre à la question ci-dessous&#xa0;:</translation>
+        <translation>Pour confirmer qu&apos;il s&apos;agit bien de votre compte, veuillez répondre à la question ci-dessous :</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -331,7 +331,7 @@ pour maintenance.</translation>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as Brevont is back online.</source>
-        <translation>Gardez cette fenêtre ouverte ou réduite&#xa0;: vous serez automatiquement
+        <translation>Gardez cette fenêtre ouverte ou réduite : vous serez automatiquement
 reconnecté dès que Brevont sera de nouveau en ligne.</translation>
     </message>
     <message>
@@ -341,14 +341,14 @@ reconnecté dès que Brevont sera de nouveau en ligne.</translation>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as a connection can be made.</source>
-        <translation>Gardez cette fenêtre ouverte ou réduite&#xa0;: vous serez automatiquement
+        <translation>Gardez cette fenêtre ouverte ou réduite : vous serez automatiquement
 reconnecté dès qu&apos;une connexion sera possible.</translation>
     </message>
     <message>
         <source>Ouch!
 We were unable to auto log you in.
 Please login manually with the Nickname and Password you choose when creating your account.</source>
-        <translation>Aïe&#xa0;!
+        <translation>Aïe !
 Nous n&apos;avons pas pu vous connecter automatiquement.
 Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis lors de la création de votre compte.</translation>
     </message>
@@ -358,22 +358,22 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
-        <translation>Le trousseau du système est verrouillé ou n’est pas lancé&#xa0;: les mots de passe enregistrés ne peuvent être ni lus ni mémorisés tant qu’il n’est pas de nouveau disponible.</translation>
+        <translation>Le trousseau du système est verrouillé ou n’est pas lancé : les mots de passe enregistrés ne peuvent être ni lus ni mémorisés tant qu’il n’est pas de nouveau disponible.</translation>
     </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>
     <message>
         <source>Smile!</source>
-        <translation>Souriez&#xa0;!</translation>
+        <translation>Souriez !</translation>
     </message>
     <message>
         <source>Members on webcam get many more messages and Virtual Gifts!</source>
-        <translation>Les membres en webcam reçoivent beaucoup plus de messages et de cadeaux virtuels&#xa0;!</translation>
+        <translation>Les membres en webcam reçoivent beaucoup plus de messages et de cadeaux virtuels !</translation>
     </message>
     <message>
         <source>Your Webcam will automatically turn on when you join a chat room. Our members love to see a friendly face, it&apos;s more fun!</source>
-        <translation>Votre webcam s&apos;allumera automatiquement quand vous rejoindrez un salon. Nos membres adorent voir un visage souriant, c&apos;est plus sympa&#xa0;!</translation>
+        <translation>Votre webcam s&apos;allumera automatiquement quand vous rejoindrez un salon. Nos membres adorent voir un visage souriant, c&apos;est plus sympa !</translation>
     </message>
     <message>
         <source>Auto start my Webcam</source>
@@ -423,7 +423,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Below we have compiled the most common Brevont room etiquette:</source>
-        <translation>Voici les règles de savoir-vivre les plus courantes dans les salons Brevont&#xa0;:</translation>
+        <translation>Voici les règles de savoir-vivre les plus courantes dans les salons Brevont :</translation>
     </message>
     <message>
         <source>Respect the room rating</source>
@@ -466,7 +466,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>No Zuls yet: add someone you know.</source>
-        <translation>Pas encore de Zuls&#xa0;: ajoutez quelqu&apos;un que vous connaissez.</translation>
+        <translation>Pas encore de Zuls : ajoutez quelqu&apos;un que vous connaissez.</translation>
     </message>
     <message>
         <source>Your recent IM&apos;s will show here</source>
@@ -514,11 +514,11 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Or, invite a friend to Brevont using this link:</source>
-        <translation>Ou invitez un ami sur Brevont avec ce lien&#xa0;:</translation>
+        <translation>Ou invitez un ami sur Brevont avec ce lien :</translation>
     </message>
     <message>
         <source>Or, invite a friend to the room by sharing this link:</source>
-        <translation>Ou invitez un ami dans le salon en partageant ce lien&#xa0;:</translation>
+        <translation>Ou invitez un ami dans le salon en partageant ce lien :</translation>
     </message>
     <message>
         <source>NO RESULTS FOR</source>
@@ -590,7 +590,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Are you sure you want to unblock %1?</source>
-        <translation>Voulez-vous vraiment débloquer %1&#xa0;?</translation>
+        <translation>Voulez-vous vraiment débloquer %1 ?</translation>
     </message>
     <message>
         <source>Unblock Confirmation</source>
@@ -606,7 +606,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation>Voulez-vous vraiment retirer %1&#xa0;?</translation>
+        <translation>Voulez-vous vraiment retirer %1 ?</translation>
     </message>
     <message>
         <source>Remove Zul Confirmation</source>
@@ -665,7 +665,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>No stickers yet: get some in the store.</source>
-        <translation>Pas encore de stickers&#xa0;: trouvez-en dans la boutique.</translation>
+        <translation>Pas encore de stickers : trouvez-en dans la boutique.</translation>
     </message>
     <message>
         <source>Open sticker store</source>
@@ -692,7 +692,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Your current subscription:</source>
-        <translation>Votre abonnement actuel&#xa0;:</translation>
+        <translation>Votre abonnement actuel :</translation>
     </message>
     <message>
         <source>VIEW UNLIMITED VIDEOS</source>
@@ -716,7 +716,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>This user has achieved %1 - they are one of Brevont’s top supporters!</source>
-        <translation>Cet utilisateur a atteint %1&#xa0;: il fait partie des meilleurs soutiens de Brevont&#xa0;!</translation>
+        <translation>Cet utilisateur a atteint %1 : il fait partie des meilleurs soutiens de Brevont !</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Find rooms based on a keyword such as: Politics, Music, or Friends.</source>
-        <translation>Trouvez des salons à partir d&apos;un mot-clé, par exemple&#xa0;: Politique, Musique ou Amis.</translation>
+        <translation>Trouvez des salons à partir d&apos;un mot-clé, par exemple : Politique, Musique ou Amis.</translation>
     </message>
     <message>
         <source>Home Area</source>
@@ -783,7 +783,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Like this chat room? Follow this room for easy access later. See a list of all the rooms you follow in the &apos;My Rooms&apos; area.</source>
-        <translation>Ce salon vous plaît&#xa0;? Suivez-le pour y accéder facilement plus tard. Retrouvez tous les salons que vous suivez dans l&apos;espace &apos;Mes salons&apos;.</translation>
+        <translation>Ce salon vous plaît ? Suivez-le pour y accéder facilement plus tard. Retrouvez tous les salons que vous suivez dans l&apos;espace &apos;Mes salons&apos;.</translation>
     </message>
     <message>
         <source>Chatters List</source>
@@ -847,7 +847,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Does this member seem pretty cool to chat with? Click the Add Zul button so you can see when they are online.</source>
-        <translation>Ce membre a l&apos;air sympa&#xa0;? Cliquez sur le bouton Ajouter un Zul pour savoir quand il est en ligne.</translation>
+        <translation>Ce membre a l&apos;air sympa ? Cliquez sur le bouton Ajouter un Zul pour savoir quand il est en ligne.</translation>
     </message>
     <message>
         <source>Recent Messages</source>
@@ -903,7 +903,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Already have an account? &lt;b&gt;Log In&lt;/b&gt;</source>
-        <translation>Vous avez déjà un compte&#xa0;? &lt;b&gt;Se connecter&lt;/b&gt;</translation>
+        <translation>Vous avez déjà un compte ? &lt;b&gt;Se connecter&lt;/b&gt;</translation>
     </message>
     <message>
         <source>By continuing, you acknowledge that you are over the age of 18, and accept our %1Privacy Policy%2 and %3Terms of Service%4.</source>
@@ -911,7 +911,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Don’t have an account? &lt;b&gt;Sign Up&lt;/b&gt;</source>
-        <translation>Vous n&apos;avez pas de compte&#xa0;? &lt;b&gt;S&apos;inscrire&lt;/b&gt;</translation>
+        <translation>Vous n&apos;avez pas de compte ? &lt;b&gt;S&apos;inscrire&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Continue with Google</source>
@@ -1135,7 +1135,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Need help?</source>
-        <translation>Besoin d&apos;aide&#xa0;?</translation>
+        <translation>Besoin d&apos;aide ?</translation>
     </message>
     <message>
         <source>Don’t ask again on this device</source>
@@ -1227,7 +1227,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Need help? Contact support</source>
-        <translation>Besoin d&apos;aide&#xa0;? Contactez l&apos;assistance</translation>
+        <translation>Besoin d&apos;aide ? Contactez l&apos;assistance</translation>
     </message>
     <message>
         <source>Secret answer</source>
@@ -1235,7 +1235,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Select a nickname to log in with:</source>
-        <translation>Sélectionnez un pseudo pour vous connecter&#xa0;:</translation>
+        <translation>Sélectionnez un pseudo pour vous connecter :</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Google account</source>
@@ -1251,7 +1251,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Google account:</source>
-        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Google&#xa0;:</translation>
+        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Google :</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Facebook account</source>
@@ -1267,7 +1267,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Facebook account:</source>
-        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Facebook&#xa0;:</translation>
+        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Facebook :</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Apple account</source>
@@ -1283,7 +1283,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Apple account:</source>
-        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Apple&#xa0;:</translation>
+        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce compte Apple :</translation>
     </message>
     <message>
         <source>You have nicknames linked to this phone number</source>
@@ -1299,7 +1299,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this phone number:</source>
-        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce numéro de téléphone&#xa0;:</translation>
+        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec ce numéro de téléphone :</translation>
     </message>
     <message>
         <source>You have nicknames linked to this email</source>
@@ -1315,7 +1315,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this email:</source>
-        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec cette adresse e-mail&#xa0;:</translation>
+        <translation>Vous avez atteint le nombre maximal (%1) de comptes que vous pouvez créer avec cette adresse e-mail :</translation>
     </message>
     <message>
         <source>CREATE ADDITIONAL ACCOUNT</source>
@@ -1335,7 +1335,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>%1 has reached achievement level %2!</source>
-        <translation>%1 a atteint le niveau de réussite %2&#xa0;!</translation>
+        <translation>%1 a atteint le niveau de réussite %2 !</translation>
     </message>
     <message>
         <source>Call Again</source>
@@ -1399,7 +1399,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Upgrade to see who!</source>
-        <translation>Passez à la version supérieure pour voir qui&#xa0;!</translation>
+        <translation>Passez à la version supérieure pour voir qui !</translation>
     </message>
     <message>
         <source>View Webcam</source>
@@ -1447,7 +1447,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>%1 is now live!</source>
-        <translation>%1 est en direct&#xa0;!</translation>
+        <translation>%1 est en direct !</translation>
     </message>
     <message>
         <source>Admin</source>
@@ -1455,11 +1455,11 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>%1 stopped playing &quot;%2&quot;</source>
-        <translation>%1 a arrêté la lecture de «&#xa0;%2&#xa0;»</translation>
+        <translation>%1 a arrêté la lecture de « %2 »</translation>
     </message>
     <message>
         <source>%1 has started YouTube: Now Playing &quot;%2&quot;</source>
-        <translation>%1 a lancé YouTube&#xa0;: lecture de «&#xa0;%2&#xa0;»</translation>
+        <translation>%1 a lancé YouTube : lecture de « %2 »</translation>
     </message>
     <message>
         <source>{%1} to You</source>
@@ -1555,7 +1555,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Got it!</source>
-        <translation>Compris&#xa0;!</translation>
+        <translation>Compris !</translation>
     </message>
     <message>
         <source>Skip All</source>
@@ -1627,7 +1627,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>%1 received Virtual Gift recently!</source>
-        <translation>%1 a reçu un cadeau virtuel récemment&#xa0;!</translation>
+        <translation>%1 a reçu un cadeau virtuel récemment !</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -1655,19 +1655,19 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Brevont Admin: Part of the Brevont team; oversees all chat rooms across the platform</source>
-        <translation>Admin Brevont&#xa0;: membre de l&apos;équipe Brevont&#xa0;; supervise tous les salons de la plateforme</translation>
+        <translation>Admin Brevont : membre de l&apos;équipe Brevont ; supervise tous les salons de la plateforme</translation>
     </message>
     <message>
         <source>Admin: Helps manage users and moderate the chat</source>
-        <translation>Admin&#xa0;: aide à gérer les utilisateurs et à modérer le chat</translation>
+        <translation>Admin : aide à gérer les utilisateurs et à modérer le chat</translation>
     </message>
     <message>
         <source>Super Admin: Leads the moderation team in this chat room</source>
-        <translation>Super admin&#xa0;: dirige l&apos;équipe de modération de ce salon</translation>
+        <translation>Super admin : dirige l&apos;équipe de modération de ce salon</translation>
     </message>
     <message>
         <source>Room Owner: Owns and manages this chat room</source>
-        <translation>Propriétaire du salon&#xa0;: possède et gère ce salon</translation>
+        <translation>Propriétaire du salon : possède et gère ce salon</translation>
     </message>
     <message>
         <source>Send %1 a Virtual Gift</source>
@@ -1735,7 +1735,7 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
     </message>
     <message>
         <source>Earn Points and unlock special rewards on Brevont!</source>
-        <translation>Gagnez des points et débloquez des récompenses spéciales sur Brevont&#xa0;!</translation>
+        <translation>Gagnez des points et débloquez des récompenses spéciales sur Brevont !</translation>
     </message>
     <message>
         <source>Broadcast the room I&apos;m in</source>
@@ -1813,7 +1813,7 @@ Réessayez dans quelques instants.</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your camera - a room admin has restricted your video access.</source>
-        <translation>Vous ne pouvez pas activer votre caméra&#xa0;: un admin du salon a restreint votre accès vidéo.</translation>
+        <translation>Vous ne pouvez pas activer votre caméra : un admin du salon a restreint votre accès vidéo.</translation>
     </message>
     <message>
         <source>%1 left the call.</source>
@@ -1829,7 +1829,7 @@ Réessayez dans quelques instants.</translation>
     </message>
     <message>
         <source>Admin Console: %1</source>
-        <translation>Console d&apos;administration&#xa0;: %1</translation>
+        <translation>Console d&apos;administration : %1</translation>
     </message>
     <message>
         <source>Refresh page</source>
@@ -1965,7 +1965,7 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>You can&apos;t send messages right now - a room admin has restricted your chat access</source>
-        <translation>Vous ne pouvez pas envoyer de messages pour le moment&#xa0;: un admin du salon a restreint votre accès au chat</translation>
+        <translation>Vous ne pouvez pas envoyer de messages pour le moment : un admin du salon a restreint votre accès au chat</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
@@ -1973,7 +1973,7 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>All eyes on the presenter! Access to the mic is controlled by the Admin, so the presenter doesn’t get distracted.</source>
-        <translation>Tous les regards sur le présentateur&#xa0;! L&apos;accès au micro est contrôlé par l&apos;admin, pour que le présentateur ne soit pas distrait.</translation>
+        <translation>Tous les regards sur le présentateur ! L&apos;accès au micro est contrôlé par l&apos;admin, pour que le présentateur ne soit pas distrait.</translation>
     </message>
     <message>
         <source>Select a Camera</source>
@@ -2013,7 +2013,7 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>You must follow this room to ‘mention’ someone</source>
-        <translation>Vous devez suivre ce salon pour «&#xa0;mentionner&#xa0;» quelqu&apos;un</translation>
+        <translation>Vous devez suivre ce salon pour « mentionner » quelqu&apos;un</translation>
     </message>
     <message>
         <source>FOLLOW ROOM</source>
@@ -2033,11 +2033,11 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>/whisper to %1:</source>
-        <translation>/whisper à %1&#xa0;:</translation>
+        <translation>/whisper à %1 :</translation>
     </message>
     <message>
         <source>You are invisible - view only mode</source>
-        <translation>Vous êtes invisible&#xa0;: mode lecture seule</translation>
+        <translation>Vous êtes invisible : mode lecture seule</translation>
     </message>
     <message>
         <source>Get Started</source>
@@ -2049,7 +2049,7 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>Your friend&apos;s privacy settings may prevent them being invited to this room, or they may already be in the room with you. You can {add a zul} to send an invite to this room, or copy the link above to invite your friends to Brevont so they can join the fun!</source>
-        <translation>Les paramètres de confidentialité de votre ami l&apos;empêchent peut-être d&apos;être invité dans ce salon, ou il s&apos;y trouve déjà avec vous. Vous pouvez {ajouter un zul} pour envoyer une invitation à ce salon, ou copier le lien ci-dessus pour inviter vos amis sur Brevont et qu&apos;ils se joignent à la fête&#xa0;!</translation>
+        <translation>Les paramètres de confidentialité de votre ami l&apos;empêchent peut-être d&apos;être invité dans ce salon, ou il s&apos;y trouve déjà avec vous. Vous pouvez {ajouter un zul} pour envoyer une invitation à ce salon, ou copier le lien ci-dessus pour inviter vos amis sur Brevont et qu&apos;ils se joignent à la fête !</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2077,7 +2077,7 @@ Cliquez pour afficher les salons 18+</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your mic - a room admin has restricted your voice access</source>
-        <translation>Vous ne pouvez pas activer votre micro&#xa0;: un admin du salon a restreint votre accès vocal</translation>
+        <translation>Vous ne pouvez pas activer votre micro : un admin du salon a restreint votre accès vocal</translation>
     </message>
     <message>
         <source>This room requires a password</source>
@@ -2169,7 +2169,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>How long would you like to mute your mention notifications for:</source>
-        <translation>Pendant combien de temps souhaitez-vous désactiver les notifications de mention&#xa0;:</translation>
+        <translation>Pendant combien de temps souhaitez-vous désactiver les notifications de mention :</translation>
     </message>
     <message>
         <source>Mute notifications</source>
@@ -2181,7 +2181,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>Oops! Something went wrong</source>
-        <translation>Oups&#xa0;! Un problème est survenu</translation>
+        <translation>Oups ! Un problème est survenu</translation>
     </message>
     <message>
         <source>Invalid code. Try again.</source>
@@ -2277,7 +2277,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>Send a whisper to:</source>
-        <translation>Chuchoter à&#xa0;:</translation>
+        <translation>Chuchoter à :</translation>
     </message>
     <message>
         <source>Download</source>
@@ -2285,7 +2285,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
-        <translation>Impossible de charger %1&#xa0;: les textes restent en anglais.</translation>
+        <translation>Impossible de charger %1 : les textes restent en anglais.</translation>
     </message>
     <message>
         <source>Block this Member</source>
@@ -2385,7 +2385,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>You can resize the video using the &quot;+&quot; and &quot;-&quot; controls</source>
-        <translation>Vous pouvez redimensionner la vidéo avec les boutons «&#xa0;+&#xa0;» et «&#xa0;-&#xa0;»</translation>
+        <translation>Vous pouvez redimensionner la vidéo avec les boutons « + » et « - »</translation>
     </message>
     <message>
         <source>Drag’n’drop</source>
@@ -2421,7 +2421,7 @@ Cliquez pour activer votre vidéo</translation>
     </message>
     <message>
         <source>You have ignored %1 and will not see any of their text or hear their audio</source>
-        <translation>Vous avez ignoré %1&#xa0;: vous ne verrez plus ses messages et n&apos;entendrez plus son audio</translation>
+        <translation>Vous avez ignoré %1 : vous ne verrez plus ses messages et n&apos;entendrez plus son audio</translation>
     </message>
     <message>
         <source>Click to view Webcam</source>
@@ -2655,7 +2655,7 @@ de cet utilisateur</translation>
     </message>
     <message>
         <source>Want to say something?</source>
-        <translation>Envie de dire quelque chose&#xa0;?</translation>
+        <translation>Envie de dire quelque chose ?</translation>
     </message>
     <message>
         <source>Join Queue to talk</source>
@@ -2803,15 +2803,15 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>2-Step Verification Enabled!</source>
-        <translation>Validation en deux étapes activée&#xa0;!</translation>
+        <translation>Validation en deux étapes activée !</translation>
     </message>
     <message>
         <source>2-Step Verification Disabled!</source>
-        <translation>Validation en deux étapes désactivée&#xa0;!</translation>
+        <translation>Validation en deux étapes désactivée !</translation>
     </message>
     <message>
         <source>2-Step Verification Updated!</source>
-        <translation>Validation en deux étapes mise à jour&#xa0;!</translation>
+        <translation>Validation en deux étapes mise à jour !</translation>
     </message>
     <message>
         <source>Your microphone is currently muted</source>
@@ -2839,11 +2839,11 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Delete Message?</source>
-        <translation>Supprimer le message&#xa0;?</translation>
+        <translation>Supprimer le message ?</translation>
     </message>
     <message>
         <source>Report Content?</source>
-        <translation>Signaler le contenu&#xa0;?</translation>
+        <translation>Signaler le contenu ?</translation>
     </message>
     <message>
         <source>This message will be flagged as inappropriate.</source>
@@ -2855,11 +2855,11 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Ignore %1?</source>
-        <translation>Ignorer %1&#xa0;?</translation>
+        <translation>Ignorer %1 ?</translation>
     </message>
     <message>
         <source>Ignoring this user will:</source>
-        <translation>Ignorer cet utilisateur aura pour effet de&#xa0;:</translation>
+        <translation>Ignorer cet utilisateur aura pour effet de :</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -2879,11 +2879,11 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Delete ALL Messages from %1?</source>
-        <translation>Supprimer TOUS les messages de %1&#xa0;?</translation>
+        <translation>Supprimer TOUS les messages de %1 ?</translation>
     </message>
     <message>
         <source>This will remove all chat messages from %1 in this room. This action cannot be undone. Do you want to proceed?</source>
-        <translation>Tous les messages de %1 dans ce salon seront supprimés. Cette action est irréversible. Voulez-vous continuer&#xa0;?</translation>
+        <translation>Tous les messages de %1 dans ce salon seront supprimés. Cette action est irréversible. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Yes, Delete</source>
@@ -2895,7 +2895,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the Mic Queue?</source>
-        <translation>Voulez-vous vraiment vider la file d&apos;attente du micro&#xa0;?</translation>
+        <translation>Voulez-vous vraiment vider la file d&apos;attente du micro ?</translation>
     </message>
     <message>
         <source>You can only edit one message at a time</source>
@@ -2915,7 +2915,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Clear Chat History?</source>
-        <translation>Effacer l&apos;historique du chat&#xa0;?</translation>
+        <translation>Effacer l&apos;historique du chat ?</translation>
     </message>
     <message>
         <source>This cannot be undone</source>
@@ -2927,15 +2927,15 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Adult Content Warning</source>
-        <translation>Avertissement&#xa0;: contenu pour adultes</translation>
+        <translation>Avertissement : contenu pour adultes</translation>
     </message>
     <message>
         <source>Rooms rated 18+ may show content meant for adults only. Show them anyway?</source>
-        <translation>Les salons classés 18+ peuvent afficher du contenu réservé aux adultes. Les afficher quand même&#xa0;?</translation>
+        <translation>Les salons classés 18+ peuvent afficher du contenu réservé aux adultes. Les afficher quand même ?</translation>
     </message>
     <message>
         <source>Follow this chat room?</source>
-        <translation>Suivre ce salon&#xa0;?</translation>
+        <translation>Suivre ce salon ?</translation>
     </message>
     <message>
         <source>Follow this chat room to change notification settings.</source>
@@ -3066,19 +3066,19 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>%%user_from%% sent the room &lt;br&gt;a %%gift%%!</source>
-        <translation>%%user_from%% a envoyé au salon &lt;br&gt;un %%gift%%&#xa0;!</translation>
+        <translation>%%user_from%% a envoyé au salon &lt;br&gt;un %%gift%% !</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a %%gift%%!</source>
-        <translation>%%user_from%% a envoyé à %%user_to%% &lt;br&gt;un %%gift%%&#xa0;!</translation>
+        <translation>%%user_from%% a envoyé à %%user_to%% &lt;br&gt;un %%gift%% !</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a gift!</source>
-        <translation>%%user_from%% a envoyé à %%user_to%% &lt;br&gt;un cadeau&#xa0;!</translation>
+        <translation>%%user_from%% a envoyé à %%user_to%% &lt;br&gt;un cadeau !</translation>
     </message>
     <message>
         <source>What&apos;s this?</source>
-        <translation>Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
+        <translation>Qu&apos;est-ce que c&apos;est ?</translation>
     </message>
     <message>
         <source>You can say thanks by sending %%user_from%% a Virtual Gift.</source>
@@ -3106,7 +3106,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Your Credit Balance:</source>
-        <translation>Votre solde de crédits&#xa0;:</translation>
+        <translation>Votre solde de crédits :</translation>
     </message>
     <message>
         <source>Send a Gift to the Room</source>
@@ -3114,7 +3114,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Help this room get noticed!</source>
-        <translation>Aidez ce salon à se faire remarquer&#xa0;!</translation>
+        <translation>Aidez ce salon à se faire remarquer !</translation>
     </message>
     <message>
         <source>Each gift gets this room closer to a new achievement level.</source>
@@ -3122,7 +3122,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Pick a Gift for:</source>
-        <translation>Choisissez un cadeau pour&#xa0;:</translation>
+        <translation>Choisissez un cadeau pour :</translation>
     </message>
     <message>
         <source>Send to Room</source>
@@ -3181,7 +3181,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Want to see less messages?</source>
-        <translation>Vous souhaitez recevoir moins de messages&#xa0;?</translation>
+        <translation>Vous souhaitez recevoir moins de messages ?</translation>
     </message>
     <message>
         <source>Change your privacy settings {here}</source>
@@ -3201,7 +3201,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>This is the start of your IM with %1. IMs are private between the two of you. Why not start this friendship by sending %1 a Virtual Gift.</source>
-        <translation>Voici le début de votre conversation avec %1. Les conversations privées restent entre vous deux. Pourquoi ne pas commencer cette amitié en envoyant un cadeau virtuel à %1&#xa0;?</translation>
+        <translation>Voici le début de votre conversation avec %1. Les conversations privées restent entre vous deux. Pourquoi ne pas commencer cette amitié en envoyant un cadeau virtuel à %1 ?</translation>
     </message>
     <message>
         <source>Join</source>
@@ -3237,7 +3237,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Do you want to clear chat history?</source>
-        <translation>Voulez-vous effacer l&apos;historique du chat&#xa0;?</translation>
+        <translation>Voulez-vous effacer l&apos;historique du chat ?</translation>
     </message>
     <message>
         <source>This will clear your history. This cannot be undone.</source>
@@ -3250,6 +3250,10 @@ Cliquez pour couper le son</translation>
     <message>
         <source>Also clear for %1</source>
         <translation>Effacer aussi pour %1</translation>
+    </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Un appel a été lancé dans cette conversation et a reçu une réponse. Il a duré %1.</translation>
     </message>
 </context>
 <context>
@@ -3405,11 +3409,11 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>What are you reporting this room for?</source>
-        <translation>Pour quelle raison signalez-vous ce salon&#xa0;?</translation>
+        <translation>Pour quelle raison signalez-vous ce salon ?</translation>
     </message>
     <message>
         <source>What are you reporting this member for?</source>
-        <translation>Pour quelle raison signalez-vous ce membre&#xa0;?</translation>
+        <translation>Pour quelle raison signalez-vous ce membre ?</translation>
     </message>
     <message>
         <source>We are going to ask you a couple of questions to help us investigate your report quickly and accurately.</source>
@@ -3433,11 +3437,11 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this user has violated our %1terms of service%2?</source>
-        <translation>Pouvez-vous préciser en quoi cet utilisateur a enfreint nos %1conditions d&apos;utilisation%2&#xa0;?</translation>
+        <translation>Pouvez-vous préciser en quoi cet utilisateur a enfreint nos %1conditions d&apos;utilisation%2 ?</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this room has violated our %1terms of service%2?</source>
-        <translation>Pouvez-vous préciser en quoi ce salon a enfreint nos %1conditions d&apos;utilisation%2&#xa0;?</translation>
+        <translation>Pouvez-vous préciser en quoi ce salon a enfreint nos %1conditions d&apos;utilisation%2 ?</translation>
     </message>
     <message>
         <source>Type here...</source>
@@ -3445,7 +3449,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Merci&#xa0;!</translation>
+        <translation>Merci !</translation>
     </message>
     <message>
         <source>We will review your complaint as soon as possible and, if we find a violation of our %1Terms of Service (TOS)%2, we will take the appropriate actions.</source>
@@ -3570,7 +3574,7 @@ Veuillez demander un nouveau lien à l&apos;administrateur du salon.</translatio
     </message>
     <message>
         <source>Nothing to see here!</source>
-        <translation>Il n&apos;y a rien à voir ici&#xa0;!</translation>
+        <translation>Il n&apos;y a rien à voir ici !</translation>
     </message>
     <message>
         <source>chat room listing page</source>
@@ -3712,7 +3716,7 @@ Cliquez pour afficher le chat du salon.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>Êtes-vous sûr&#xa0;?</translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Deleting a room cannot be undone.</source>
@@ -3724,7 +3728,7 @@ Cliquez pour afficher le chat du salon.</translation>
     </message>
     <message>
         <source>Clear history?</source>
-        <translation>Effacer l&apos;historique&#xa0;?</translation>
+        <translation>Effacer l&apos;historique ?</translation>
     </message>
     <message>
         <source>You won’t be able to undo this.</source>
@@ -3748,7 +3752,7 @@ Cliquez pour afficher le chat du salon.</translation>
     </message>
     <message>
         <source>Would you like to save or discard them?</source>
-        <translation>Voulez-vous les enregistrer ou les abandonner&#xa0;?</translation>
+        <translation>Voulez-vous les enregistrer ou les abandonner ?</translation>
     </message>
 </context>
 <context>
@@ -3893,7 +3897,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>WHEN I SIGN ON, SHOW:</source>
-        <translation>À LA CONNEXION, AFFICHER&#xa0;:</translation>
+        <translation>À LA CONNEXION, AFFICHER :</translation>
     </message>
     <message>
         <source>MICROPHONE HOTKEY</source>
@@ -4129,7 +4133,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>Words you enter below will be highlighted in the chat room text. Separate words with commas, words are not case sensitive.</source>
-        <translation>Les mots saisis ci-dessous seront mis en valeur dans le texte du salon. Séparez les mots par des virgules&#xa0;; la casse n&apos;est pas prise en compte.</translation>
+        <translation>Les mots saisis ci-dessous seront mis en valeur dans le texte du salon. Séparez les mots par des virgules ; la casse n&apos;est pas prise en compte.</translation>
     </message>
     <message>
         <source>Enter words here...</source>
@@ -4189,7 +4193,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation>Numéro de téléphone&#xa0;: %1</translation>
+        <translation>Numéro de téléphone : %1</translation>
     </message>
     <message>
         <source>VIDEO &amp; AUDIO</source>
@@ -4348,7 +4352,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>%1 sent you a %2!</source>
-        <translation>%1 vous a envoyé un %2&#xa0;!</translation>
+        <translation>%1 vous a envoyé un %2 !</translation>
     </message>
     <message>
         <source>is now online</source>
@@ -4379,7 +4383,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>Your settings file was damaged. Brevont started a new one with the settings it could read; the damaged file is kept as %1.</source>
-        <translation>Votre fichier de paramètres était endommagé. Brevont en a créé un nouveau avec les paramètres qu&apos;il a pu lire&#xa0;; le fichier endommagé est conservé sous le nom %1.</translation>
+        <translation>Votre fichier de paramètres était endommagé. Brevont en a créé un nouveau avec les paramètres qu&apos;il a pu lire ; le fichier endommagé est conservé sous le nom %1.</translation>
     </message>
 </context>
 <context>
@@ -4599,7 +4603,7 @@ de toutes les peurs</translation>
     </message>
     <message>
         <source>Are you sure you would like to turn off your webcam and exit?</source>
-        <translation>Voulez-vous vraiment désactiver votre webcam et quitter le salon&#xa0;?</translation>
+        <translation>Voulez-vous vraiment désactiver votre webcam et quitter le salon ?</translation>
     </message>
     <message>
         <source>Keep webcam on</source>

@@ -3251,6 +3251,10 @@ Klicken, um ihn stummzuschalten</translation>
         <source>Also clear for %1</source>
         <translation>Auch für %1 löschen</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>In dieser Unterhaltung wurde ein Anruf gestartet und angenommen. Er dauerte %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

@@ -3251,6 +3251,10 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>Also clear for %1</source>
         <translation>Cancella anche per %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>In questa conversazione è stata avviata una chiamata e qualcuno ha risposto. È durata %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

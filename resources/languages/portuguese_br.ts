@@ -3251,6 +3251,10 @@ Clique para silenciar o áudio</translation>
         <source>Also clear for %1</source>
         <translation>Limpar também para %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Uma chamada foi iniciada nesta conversa e atendida. Ela durou %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

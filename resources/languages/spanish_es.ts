@@ -3251,6 +3251,10 @@ Haz clic para silenciar el audio</translation>
         <source>Also clear for %1</source>
         <translation>Borrar también para %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Se inició una llamada en esta conversación y se respondió. Duró %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

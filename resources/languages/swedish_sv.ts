@@ -3251,6 +3251,10 @@ Klicka för att stänga av ljudet</translation>
         <source>Also clear for %1</source>
         <translation>Rensa även för %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Ett samtal startades i den här konversationen och besvarades. Det varade %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>

@@ -3251,6 +3251,10 @@ Nhấn để tắt âm thanh</translation>
         <source>Also clear for %1</source>
         <translation>Xóa cho cả %1</translation>
     </message>
+    <message>
+        <source>A call was started in this conversation and answered. It lasted %1.</source>
+        <translation>Một cuộc gọi đã được bắt đầu trong cuộc trò chuyện này và đã được trả lời. Cuộc gọi kéo dài %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>
