@@ -234,21 +234,27 @@ void BaseButton::mouseMoveEvent(QMouseEvent* event)
 
 bool BaseButton::event(QEvent* event)
 {
-    // The focus a window gave as it opened shows no ring: the first Tab, Space or Return shows
-    // where it is instead of moving on from, or acting on, a button nobody saw focused. Boxes that
-    // also take the focus from a click show it in their own look.
+    // The focus a window gave as it opened shows no ring: the first Tab or Space shows where it is
+    // instead of moving on from, or acting on, a button nobody saw focused. The first Return goes
+    // on to the window as if no button had the focus, so that it does what Return does there (a
+    // page's default action, a card's acceptance). Boxes that also take the focus from a click
+    // show it in their own look.
     if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRing.shows()
         && focusPolicy() == Qt::TabFocus) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
             d->focusRing.keyPressed();
             d->updateFocusFrame();
             event->accept();
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            d->focusRing.keyPressed();
+            d->updateFocusFrame();
+            event->ignore();
+            return false;
         default:
             break;
         }

@@ -213,6 +213,26 @@ TEST_F(AuthPagePasswordLoginTest, OneReturnGivesOneLoginRequest)
     EXPECT_EQ(login.size(), 3);
 }
 
+// With a remembered password the page focuses its Log In button: the first Return logs in, as it
+// does from the password field, though the button shows no ring yet.
+TEST_F(AuthPagePasswordLoginTest, WithARememberedPasswordTheFirstReturnLogsIn)
+{
+    QSignalSpy login(page_, &AuthPagePasswordLogin::loginRequested);
+    page_->setCredentials({ passwordPageAlice });
+    page_->selectNickname(QStringLiteral("alice"));
+    page_->setLoginButtonEnabled(true);
+    stack_->hide();
+    stack_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stack_.get()));
+    QApplication::setActiveWindow(stack_.get());
+    auto* button = page_->findChild<diduda::FlatButton*>(QStringLiteral("LoginLoginButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }, 5000))
+        << "focused: " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    QTest::keyClick(button, Qt::Key_Return);
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_EQ(login.first().at(0).value<UserLoginParams>().password, QStringLiteral("pw-alice"));
+}
+
 TEST_F(AuthPagePasswordLoginTest, PasswordRuleKeepsTheLengthAndRefusesOnlyControlCharacters)
 {
     typeNickname(QStringLiteral("n"));
