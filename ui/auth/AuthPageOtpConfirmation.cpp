@@ -1,4 +1,6 @@
 #include "ui/auth/AuthPageOtpConfirmation.h"
+
+#include "core/languages/Languages.h"
 #include "ui/auth/AuthPageOtpConfirmation_p.h"
 
 #include "diduda/CheckBox.h"
@@ -309,7 +311,7 @@ void AuthPageOtpConfirmationPrivate::refreshResendText()
 {
     resendButton->setText(countdown < 1
             ? QCoreApplication::translate("General", "Resend Code")
-            : QCoreApplication::translate("General", "Resend Code in %1s").arg(countdown));
+            : QCoreApplication::translate("General", "Resend Code in %1s").arg(core::localNumberText(countdown)));
 }
 
 void AuthPageOtpConfirmationPrivate::refreshVerifyingText()

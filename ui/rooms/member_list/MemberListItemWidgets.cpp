@@ -1,4 +1,6 @@
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
+
+#include "core/languages/Languages.h"
 #include "ui/rooms/member_list/MemberListItemWidgets_p.h"
 
 #include "diduda/FlatButton.h"
@@ -254,7 +256,7 @@ void MemberItemWidget::setMicQueuePosition(int position)
             d->positionLabel->setFixedHeight(dpiScaledY(16));
             d->layout->insertWidget(0, d->positionLabel);
         }
-        d->positionLabel->setText(QString::number(position));
+        d->positionLabel->setText(core::localNumberText(position));
     } else if (d->positionLabel) {
         delete d->positionLabel;
         d->positionLabel = nullptr;
@@ -402,7 +404,7 @@ void TitleItemWidget::setTitle(const QString& title)
 
 void TitleItemWidget::setMemberCount(int count)
 {
-    d->countLabel->setText(QString::number(count));
+    d->countLabel->setText(core::localNumberText(count));
 }
 
 void TitleItemWidget::setSeparatorVisible(bool visible)
@@ -555,7 +557,7 @@ void MicQueueTitleItemWidget::setTitle(const QString& title)
 
 void MicQueueTitleItemWidget::setMemberCount(int count)
 {
-    d->countLabel->setText(QString::number(count));
+    d->countLabel->setText(core::localNumberText(count));
 }
 
 void MicQueueTitleItemWidget::setSearchButtonVisible(bool visible)

@@ -1,4 +1,6 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen.h"
+
+#include "core/languages/Languages.h"
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen_p.h"
 
 #include "core/Core.h"
@@ -160,7 +162,7 @@ void PrivateRoomPreJoinScreenPrivate::retranslate()
     ownerLine->setText(
         QStringLiteral("%1: %2").arg(QCoreApplication::translate("General", "Owner"), ownerName));
     userCountLine->setText(
-        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(userCount));
+        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(core::localNumberText(userCount)));
     joinWithVideo->setText(QCoreApplication::translate("Settings", "Join with video"));
     muteMyMic->setText(QCoreApplication::translate("Settings", "Mute my microphone"));
     dontShowAgain->setText(QCoreApplication::translate("RoomsBrowser", "Don’t show this room preview again"));
@@ -315,7 +317,7 @@ void PrivateRoomPreJoinScreen::setUserCount(int count)
 {
     d->userCount = count;
     d->userCountLine->setText(
-        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(count));
+        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(core::localNumberText(count)));
 }
 
 void PrivateRoomPreJoinScreen::setJoinWithVideoChecked(bool checked)

@@ -1,4 +1,6 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+
+#include "core/languages/Languages.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget_p.h"
 
 #include "core/helpers/TextHelpers.h"
@@ -123,7 +125,7 @@ void setAccessibleText(QWidget* widget, const QString& text)
 
 QString countText(int count)
 {
-    return QString::number(static_cast<uint>(count));
+    return core::localNumberText(static_cast<uint>(count));
 }
 
 QString statusLinkIconBase64(const QString& path, const QSize& size)
