@@ -1,8 +1,7 @@
 #include "ui/auth/AuthPageOtpConfirmation.h"
-
-#include "core/languages/Languages.h"
 #include "ui/auth/AuthPageOtpConfirmation_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"

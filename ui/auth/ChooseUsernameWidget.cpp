@@ -1,7 +1,6 @@
 #include "ui/auth/ChooseUsernameWidget.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"

@@ -1,7 +1,6 @@
 #include "ui/calls/CallWidget.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/StandInTitleBar.h"

@@ -1,8 +1,7 @@
 #include "ui/chatlog/OverlayButtons.h"
-
-#include "core/languages/Languages.h"
 #include "ui/chatlog/OverlayButtons_p.h"
 
+#include "core/languages/Languages.h"
 #include "duzi/svg/SvgPixmapForHeight.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"

@@ -1,8 +1,7 @@
 #include "ui/chatlog/RoomInviteMessageWidgets.h"
-
-#include "core/languages/Languages.h"
 #include "ui/chatlog/RoomInviteMessageWidgets_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "ui/chatlog/ChatFont.h"

@@ -1,7 +1,6 @@
 #include "ui/contact_list/ZulItemParts.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"

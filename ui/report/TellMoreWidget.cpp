@@ -1,7 +1,6 @@
 #include "ui/report/TellMoreWidget.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"

@@ -1,7 +1,6 @@
 #include "ui/settings/ChatRoomPage.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"

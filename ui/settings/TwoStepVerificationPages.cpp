@@ -1,7 +1,6 @@
 #include "ui/settings/TwoStepVerificationPages.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"

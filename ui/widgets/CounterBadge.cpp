@@ -1,7 +1,6 @@
 #include "ui/widgets/CounterBadge.h"
 
 #include "core/languages/Languages.h"
-
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"

@@ -1,7 +1,6 @@
 #include "ui/rooms/admin/BansBouncesWidgets.h"
 
 #include "core/languages/Languages.h"
-
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"

@@ -1,8 +1,7 @@
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 
-#include "core/languages/Languages.h"
-
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"

@@ -1,8 +1,7 @@
 #include "ui/rooms/member_list/MemberContentWidget.h"
-
-#include "core/languages/Languages.h"
 #include "ui/rooms/member_list/MemberContentWidget_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/base/StateColors.h"

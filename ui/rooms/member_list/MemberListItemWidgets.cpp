@@ -1,8 +1,7 @@
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
-
-#include "core/languages/Languages.h"
 #include "ui/rooms/member_list/MemberListItemWidgets_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"

@@ -1,9 +1,8 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen.h"
-
-#include "core/languages/Languages.h"
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen_p.h"
 
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/video/VideoViewerManager.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"

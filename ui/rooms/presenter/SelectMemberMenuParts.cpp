@@ -1,8 +1,7 @@
 #include "ui/rooms/presenter/SelectMemberMenuParts.h"
 
-#include "core/languages/Languages.h"
-
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/rooms/IMember.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/PlainText.h"

@@ -1,7 +1,6 @@
 #include "ui/rooms/tiles/RoomTiles.h"
 
 #include "core/languages/Languages.h"
-
 #include "core/utils/EventSpy.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/FlatButton.h"

@@ -1,9 +1,8 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
-
-#include "core/languages/Languages.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget_p.h"
 
 #include "core/helpers/TextHelpers.h"
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
