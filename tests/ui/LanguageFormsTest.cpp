@@ -4,11 +4,18 @@
 
 #include "core/chatlog/messages/HistoryCleared.h"
 #include "core/languages/Languages.h"
+#include "core/rooms/WaitingList.h"
+#include "support/Shots.h"
 #include "support/TestNames.h"
 #include "ui/chatlog/ChatlogMessageTexts.h"
 #include "ui/chatlog/MessageToTextConverter.h"
 #include "ui/contact_list/ContactListItemDelegate.h"
+#include "ui/rooms/member_list/MemberListItemWidgets.h"
+#include "ui/rooms/microphone/MicButtonPopup.h"
+#include "ui/rooms/microphone/MicButtonPopupController.h"
 #include "ui/rooms/tiles/RoomTileTexts.h"
+#include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +80,79 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageFormsTable,
     ::testing::Values(FormRow { "English", core::English, u'0' }, FormRow { "German", core::German, u'0' },
         FormRow { "Vietnamese", core::Vietnamese, u'0' }, FormRow { "Arabic", core::Arabic, u'\u0660' }),
     testsupport::rowNamedBy(&FormRow::label));
+
+// A queue of n members, the signed-in user at place `mine` (0: not queued).
+class QueueOf : public core::rooms::WaitingList
+{
+public:
+    QueueOf(int n, int mine)
+    {
+        for (int i = 1; i <= n; ++i)
+            uids << (i == mine ? 42 : 1000 + i);
+    }
+    bool isEmpty() const override { return uids.isEmpty(); }
+    bool contains(int userId) const override { return uids.contains(userId); }
+    int position(int userId) const override
+    {
+        const int index = uids.indexOf(userId);
+        return index < 0 ? -1 : index + 1;
+    }
+    std::vector<QSharedPointer<core::rooms::IMember>> entries() const override
+    {
+        return std::vector<QSharedPointer<core::rooms::IMember>>(static_cast<size_t>(uids.size()));
+    }
+    QVector<int> uids;
+};
+
+// The counts the room's header, its member column, the microphone queue and the directory's tiles
+// show, read off the widgets as the user sees them.
+TEST_P(LanguageFormsTable, RoomWidgetsShowTheirCountsInTheLanguagesDigits)
+{
+    core::setCurrentLanguage(GetParam().language);
+    QMap<QString, QStringList> shown;
+    const auto withDigits = [](const QStringList& texts) {
+        QStringList result;
+        for (const QString& text : texts) {
+            if (!digitFamilies(text).isEmpty())
+                result << text;
+        }
+        return result;
+    };
+
+    ui::rooms::RoomTopPanelWidget header(false, false);
+    header.setMemberCount(1);
+    header.setPublisherCount(0);
+    shown[QStringLiteral("room header")] = withDigits(testsupport::shownTexts(&header));
+
+    ui::rooms::member_list::TitleItemWidget chatting;
+    chatting.setTitle(QStringLiteral("Chatting"));
+    chatting.setMemberCount(1);
+    shown[QStringLiteral("member column title")] = withDigits(testsupport::shownTexts(&chatting));
+
+    ui::rooms::member_list::MicQueueTitleItemWidget queueTitle;
+    queueTitle.setTitle(QStringLiteral("Queue"));
+    queueTitle.setMemberCount(0);
+    shown[QStringLiteral("microphone queue title")] = withDigits(testsupport::shownTexts(&queueTitle));
+
+    ui::rooms::RoomTiles tile;
+    tile.setMemberCount(3);
+    tile.setPublisherCount(2);
+    tile.setFollowerCount(5);
+    shown[QStringLiteral("directory tile")] = withDigits(testsupport::shownTexts(&tile));
+
+    for (const auto& [queued, mine] : { std::pair { 3, 0 }, std::pair { 5, 5 }, std::pair { 5, 3 } }) {
+        ui::rooms::MicButtonPopupController balloon(QSharedPointer<QueueOf>::create(queued, mine));
+        balloon.setUserIdSource([] { return 42; });
+        balloon.showAt(QPoint(300, 300));
+        shown[QStringLiteral("microphone balloon %1/%2").arg(mine).arg(queued)] = withDigits({ balloon.popup()->text() });
+    }
+
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        EXPECT_FALSE(it.value().isEmpty()) << qPrintable(it.key()) << " shows no count";
+        for (const QString& text : it.value())
+            EXPECT_EQ(digitFamilies(text), QSet<char16_t> { GetParam().zero }) << qPrintable(it.key() + QStringLiteral(": ") + text);
+    }
+}
 
 TEST_F(LanguageForms, NumbersHaveNoGroupSeparatorsInAnyLanguage)
 {

@@ -1,6 +1,7 @@
 #include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPageOtpConfirmation_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
@@ -309,7 +310,7 @@ void AuthPageOtpConfirmationPrivate::refreshResendText()
 {
     resendButton->setText(countdown < 1
             ? QCoreApplication::translate("General", "Resend Code")
-            : QCoreApplication::translate("General", "Resend Code in %1s").arg(countdown));
+            : QCoreApplication::translate("General", "Resend Code in %1s").arg(core::localNumberText(countdown)));
 }
 
 void AuthPageOtpConfirmationPrivate::refreshVerifyingText()

@@ -1,5 +1,6 @@
 #include "ui/auth/ChooseUsernameWidget.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
@@ -252,7 +253,7 @@ void ChooseUsernameSignUpWidgetPrivate::retranslate()
         title->setText(QCoreApplication::translate("General", "Maximum accounts reached"));
         subtitle->setText(QCoreApplication::translate("General", "Select a nickname to log in with:"));
         createButton->setText(text(&Texts::differentAccount));
-        limitText->setText(known ? text(&Texts::limit).arg(nicknameCount) : QString());
+        limitText->setText(known ? text(&Texts::limit).arg(core::localNumberText(nicknameCount)) : QString());
     }
 }
 

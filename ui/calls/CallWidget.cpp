@@ -1,5 +1,6 @@
 #include "ui/calls/CallWidget.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/StandInTitleBar.h"
@@ -44,7 +45,7 @@ public:
     {
         badge->setToolTip(achievementLevel != 0 && !nickname.isEmpty()
                 ? QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                      .arg(duzi::utils::displayedText(nickname), QString::number(achievementLevel))
+                      .arg(duzi::utils::displayedText(nickname), core::localNumberText(achievementLevel))
                 : QString());
     }
 };

@@ -1,6 +1,7 @@
 #include "ui/chatlog/OverlayButtons.h"
 #include "ui/chatlog/OverlayButtons_p.h"
 
+#include "core/languages/Languages.h"
 #include "duzi/svg/SvgPixmapForHeight.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
@@ -149,7 +150,7 @@ void NavigateToNextMentionButton::setFontScale(FontScale scale)
 
 void NavigateToNextMentionButton::setCount(int count)
 {
-    setText(QStringLiteral("@%1").arg(count));
+    setText(QStringLiteral("@%1").arg(core::localNumberText(count)));
     adjustSize();
 }
 
@@ -181,7 +182,7 @@ void ChatlogScrollToNewMessagesButtonPrivate::renderIcons()
 
 void ChatlogScrollToNewMessagesButtonPrivate::updateText()
 {
-    const QString number = count > 99 ? QStringLiteral("99+") : QString::number(count);
+    const QString number = count > 99 ? core::localNumberText(99) + QLatin1Char('+') : core::localNumberText(count);
     q->setText(QCoreApplication::translate("General", "%1 new messages").arg(number));
 }
 

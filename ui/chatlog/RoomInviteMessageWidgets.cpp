@@ -1,6 +1,7 @@
 #include "ui/chatlog/RoomInviteMessageWidgets.h"
 #include "ui/chatlog/RoomInviteMessageWidgets_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "ui/chatlog/ChatFont.h"
@@ -210,12 +211,12 @@ void PublicRoomInviteMessageWidget::setRoomName(const QString& name)
 
 void PublicRoomInviteMessageWidget::setMemberCount(int count)
 {
-    d->memberCountLabel->setText(QString::number(count));
+    d->memberCountLabel->setText(core::localNumberText(count));
 }
 
 void PublicRoomInviteMessageWidget::setPublisherCount(int count)
 {
-    d->publisherCountLabel->setText(QString::number(count));
+    d->publisherCountLabel->setText(core::localNumberText(count));
 }
 
 void PublicRoomInviteMessageWidget::setRoomPicture(const QPixmap& picture)
@@ -322,12 +323,12 @@ void PrivateRoomInviteMessageWidget::setRoomName(const QString& name)
 
 void PrivateRoomInviteMessageWidget::setMemberCount(int count)
 {
-    d->memberCountLabel->setText(QString::number(count));
+    d->memberCountLabel->setText(core::localNumberText(count));
 }
 
 void PrivateRoomInviteMessageWidget::setPublisherCount(int count)
 {
-    d->publisherCountLabel->setText(QString::number(count));
+    d->publisherCountLabel->setText(core::localNumberText(count));
 }
 
 void PrivateRoomInviteMessageWidget::setRoomPicture(const QPixmap& picture)

@@ -1,5 +1,6 @@
 #include "ui/contact_list/ZulItemParts.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"
@@ -167,7 +168,7 @@ QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievem
         return {};
     // The badges draw their tool tips as plain text: the nickname reads as typed, in its own isolate.
     return QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-        .arg(duzi::utils::displayedText(nickname), QString::number(achievement.value()));
+        .arg(duzi::utils::displayedText(nickname), core::localNumberText(achievement.value()));
 }
 
 QString zulGiftToolTip(const QString& nickname, brevont::domain::Gift gift)

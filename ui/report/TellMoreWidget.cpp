@@ -1,5 +1,6 @@
 #include "ui/report/TellMoreWidget.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
@@ -186,7 +187,7 @@ void TellMoreWidgetPrivate::retranslate()
     hint->setText(QCoreApplication::translate("General",
         "Your message must be in English and less than %1 characters. Symbols & special characters are not "
         "accepted.")
-                      .arg(TellMoreWidget::maxTextLength));
+                      .arg(core::localNumberText(TellMoreWidget::maxTextLength)));
 }
 
 // The document also changes in the middle of an undo or redo, which must not be edited then: the
@@ -196,7 +197,7 @@ void TellMoreWidgetPrivate::onTextChanged()
     // What the text will be, so Submit and the counter are right at once.
     const QString kept = editor->toPlainText().remove(detailsTextFilter()).left(TellMoreWidget::maxTextLength);
     submitButton->setEnabled(!kept.simplified().isEmpty());
-    counter->setText(QStringLiteral("%1 / %2").arg(kept.size()).arg(TellMoreWidget::maxTextLength));
+    counter->setText(QStringLiteral("%1 / %2").arg(core::localNumberText(kept.size()), core::localNumberText(TellMoreWidget::maxTextLength)));
     if (filterPending)
         return;
     filterPending = true;
@@ -261,7 +262,7 @@ void TellMoreWidgetPrivate::applyTextFilter()
 
 void TellMoreWidgetPrivate::updateCounter()
 {
-    counter->setText(QStringLiteral("%1 / %2").arg(editor->toPlainText().size()).arg(TellMoreWidget::maxTextLength));
+    counter->setText(QStringLiteral("%1 / %2").arg(core::localNumberText(editor->toPlainText().size()), core::localNumberText(TellMoreWidget::maxTextLength)));
 }
 
 void TellMoreWidgetPrivate::updateFrameColors()

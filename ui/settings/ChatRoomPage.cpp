@@ -1,5 +1,6 @@
 #include "ui/settings/ChatRoomPage.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
@@ -114,7 +115,7 @@ ChatRoomPage::ChatRoomPage()
     d->count->setObjectName(QStringLiteral("Settings_ChatRoom_AutoOpenedVideosCountComboBox"));
     d->count->setItemPadding(helpers::dpiScaledY(4));
     for (int i = 1; i <= 10; ++i)
-        d->count->addItem(QString::number(i), i);
+        d->count->addItem(core::localNumberText(i), i);
     d->feedLabel = createSectionLabel();
     d->viewsMyWebcam = d->box("Settings_ChatRoom_SomeoneViewsMyWebcam");
     d->startsWebcam = d->box("Settings_ChatRoom_SomeoneStartsWebcam");

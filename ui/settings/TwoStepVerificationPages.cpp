@@ -1,5 +1,6 @@
 #include "ui/settings/TwoStepVerificationPages.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
@@ -185,7 +186,7 @@ void SetupOtpPrivate::retranslate()
 
 void SetupOtpPrivate::setCountdownText()
 {
-    countdown->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Resend Code in %1s")).arg(secondsLeft));
+    countdown->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Resend Code in %1s")).arg(core::localNumberText(secondsLeft)));
 }
 
 void SetupOtpPrivate::restartCountdown()

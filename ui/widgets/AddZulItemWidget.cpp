@@ -1,5 +1,6 @@
 #include "ui/widgets/AddZulItemWidget.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
@@ -156,7 +157,7 @@ void AddZulItemWidgetPrivate::updateBadgeToolTip()
     // The badge's tool tips are painted as plain text, so the nickname goes in as it is shown.
     if (achievementLevel != 0 && !nickname.isEmpty()) {
         badge->setToolTip(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                              .arg(duzi::utils::displayedText(nickname), QString::number(achievementLevel)));
+                              .arg(duzi::utils::displayedText(nickname), core::localNumberText(achievementLevel)));
     } else {
         badge->setToolTip(QString());
     }

@@ -1,5 +1,6 @@
 #include "ui/widgets/CounterBadge.h"
 
+#include "core/languages/Languages.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
@@ -11,7 +12,7 @@ namespace ui::widgets {
 
 QPixmap counterBadgePixmap(int count, bool compact)
 {
-    const QString text = count >= 100 ? QStringLiteral("99+") : QString::number(count);
+    const QString text = count >= 100 ? core::localNumberText(99) + QLatin1Char('+') : core::localNumberText(count);
     const QSize size(helpers::dpiScaledX(text.size() == 1 ? 17 : 22), helpers::dpiScaledY(compact ? 16 : 17));
     const qreal ratio = appDevicePixelRatio();
     QPixmap pixmap(size * ratio);

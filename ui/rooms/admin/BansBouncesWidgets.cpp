@@ -1,5 +1,6 @@
 #include "ui/rooms/admin/BansBouncesWidgets.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
@@ -523,7 +524,7 @@ BansRightWidget::BansRightWidget(QWidget* parent)
 
 void BansRightWidget::setBannedCount(int count, int maximum)
 {
-    counter_->setText(QStringLiteral("%1/%2").arg(count).arg(maximum));
+    counter_->setText(QStringLiteral("%1/%2").arg(core::localNumberText(count), core::localNumberText(maximum)));
 }
 
 QString BansRightWidget::counterText() const

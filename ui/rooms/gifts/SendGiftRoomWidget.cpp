@@ -1,6 +1,7 @@
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
@@ -112,7 +113,7 @@ public:
         closeButton->raise();
     }
 
-    void setBalance(int credits) { balance->setText(QString::number(credits)); }
+    void setBalance(int credits) { balance->setText(core::localNumberText(credits)); }
     bool isPrivateRoom() const { return privateRoom; }
 
     diduda::IconedButton* closeButton = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/rooms/member_list/MemberContentWidget_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/base/StateColors.h"
@@ -162,7 +163,7 @@ void MemberContentWidgetPrivate::applyTexts()
     const QString name = duzi::utils::displayedText(displayName);
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? memberText(QT_TRANSLATE_NOOP("General", "%1 has reached achievement level %2!")).arg(name, QString::number(achievement))
+                ? memberText(QT_TRANSLATE_NOOP("General", "%1 has reached achievement level %2!")).arg(name, core::localNumberText(achievement))
                 : QString());
     if (giftWidget)
         giftWidget->setToolTip(!giftWidget->isImageNull() && !displayName.isEmpty()

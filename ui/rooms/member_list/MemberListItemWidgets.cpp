@@ -1,6 +1,7 @@
 #include "ui/rooms/member_list/MemberListItemWidgets.h"
 #include "ui/rooms/member_list/MemberListItemWidgets_p.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
@@ -254,7 +255,7 @@ void MemberItemWidget::setMicQueuePosition(int position)
             d->positionLabel->setFixedHeight(dpiScaledY(16));
             d->layout->insertWidget(0, d->positionLabel);
         }
-        d->positionLabel->setText(QString::number(position));
+        d->positionLabel->setText(core::localNumberText(position));
     } else if (d->positionLabel) {
         delete d->positionLabel;
         d->positionLabel = nullptr;
@@ -402,7 +403,7 @@ void TitleItemWidget::setTitle(const QString& title)
 
 void TitleItemWidget::setMemberCount(int count)
 {
-    d->countLabel->setText(QString::number(count));
+    d->countLabel->setText(core::localNumberText(count));
 }
 
 void TitleItemWidget::setSeparatorVisible(bool visible)
@@ -555,7 +556,7 @@ void MicQueueTitleItemWidget::setTitle(const QString& title)
 
 void MicQueueTitleItemWidget::setMemberCount(int count)
 {
-    d->countLabel->setText(QString::number(count));
+    d->countLabel->setText(core::localNumberText(count));
 }
 
 void MicQueueTitleItemWidget::setSearchButtonVisible(bool visible)

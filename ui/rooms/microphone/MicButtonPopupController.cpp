@@ -71,7 +71,7 @@ QString MicButtonPopupControllerPrivate::statusText() const
     if (!queued) {
         if (n == 1)
             return generalText(QT_TRANSLATE_NOOP("General", "There is 1 member \n in the queue for the mic"));
-        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 members \n in the queue for the mic")).arg(n);
+        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 members \n in the queue for the mic")).arg(core::localNumberText(n));
     }
     const int p = waitingList->position(uid);
     if (p == 1)
@@ -79,9 +79,9 @@ QString MicButtonPopupControllerPrivate::statusText() const
     if (p == n) {
         if (p == 2)
             return generalText(QT_TRANSLATE_NOOP("General", "There is 1 member ahead of you in the queue"));
-        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 people ahead of you in the queue")).arg(n - 1);
+        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 people ahead of you in the queue")).arg(core::localNumberText(n - 1));
     }
-    const QString place = core::currentLanguage() == core::English ? queueOrdinal(p) : QString::number(p);
+    const QString place = core::currentLanguage() == core::English ? queueOrdinal(p) : core::localNumberText(p);
     return generalText(QT_TRANSLATE_NOOP("General", "You are the %1 \n in queue for the mic")).arg(place);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen_p.h"
 
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/video/VideoViewerManager.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
@@ -160,7 +161,7 @@ void PrivateRoomPreJoinScreenPrivate::retranslate()
     ownerLine->setText(
         QStringLiteral("%1: %2").arg(QCoreApplication::translate("General", "Owner"), ownerName));
     userCountLine->setText(
-        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(userCount));
+        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(core::localNumberText(userCount)));
     joinWithVideo->setText(QCoreApplication::translate("Settings", "Join with video"));
     muteMyMic->setText(QCoreApplication::translate("Settings", "Mute my microphone"));
     dontShowAgain->setText(QCoreApplication::translate("RoomsBrowser", "Don’t show this room preview again"));
@@ -315,7 +316,7 @@ void PrivateRoomPreJoinScreen::setUserCount(int count)
 {
     d->userCount = count;
     d->userCountLine->setText(
-        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(count));
+        QCoreApplication::translate("RoomsBrowser", "%1 user(s) currently in the room").arg(core::localNumberText(count)));
 }
 
 void PrivateRoomPreJoinScreen::setJoinWithVideoChecked(bool checked)

@@ -1,6 +1,7 @@
 #include "ui/rooms/presenter/SelectMemberMenuParts.h"
 
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/rooms/IMember.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/PlainText.h"
@@ -98,7 +99,7 @@ void SelectMemberMenuItemPrivate::refresh()
     const QString shownName = duzi::utils::displayedText(nickname);
     achievementWidget->setToolTip(achievementWidget->achievement() != 0 && !nickname.isEmpty()
             ? QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                  .arg(shownName, QString::number(achievementWidget->achievement()))
+                  .arg(shownName, core::localNumberText(achievementWidget->achievement()))
             : QString());
     giftWidget->setToolTip(giftWidget->gift().value() != 0 && !nickname.isEmpty()
             ? QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(shownName)

@@ -1,5 +1,6 @@
 #include "ui/rooms/tiles/RoomTiles.h"
 
+#include "core/languages/Languages.h"
 #include "core/utils/EventSpy.h"
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/FlatButton.h"
@@ -278,7 +279,7 @@ void RoomTilesPrivate::updateStatusTooltips()
 void RoomTilesPrivate::updateUnreadCountTooltip()
 {
     countBadge->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "There has been %1 messages since you last joined this room"))
-                               .arg(QString::number(countBadge->count())));
+                               .arg(core::localNumberText(countBadge->count())));
 }
 
 void RoomTilesPrivate::updateFollowerText()

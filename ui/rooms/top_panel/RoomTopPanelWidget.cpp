@@ -2,6 +2,7 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget_p.h"
 
 #include "core/helpers/TextHelpers.h"
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
@@ -123,7 +124,7 @@ void setAccessibleText(QWidget* widget, const QString& text)
 
 QString countText(int count)
 {
-    return QString::number(static_cast<uint>(count));
+    return core::localNumberText(static_cast<uint>(count));
 }
 
 QString statusLinkIconBase64(const QString& path, const QSize& size)
