@@ -415,7 +415,7 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>You will not be able to join this room again for 24 hours.</source>
-        <translation>لن تتمكن من الانضمام إلى هذه الغرفة مرة أخرى لمدة 24 ساعة.</translation>
+        <translation>لن تتمكن من الانضمام إلى هذه الغرفة مرة أخرى لمدة ٢٤ ساعة.</translation>
     </message>
     <message>
         <source>Each chat room tends to have its own set of {rules/etiquette} often listed in welcome message shown when you join the room.</source>
@@ -562,11 +562,11 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation>آخر 7 أيام</translation>
+        <translation>آخر ٧ أيام</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation>آخر 30 يومًا</translation>
+        <translation>آخر ٣٠ يومًا</translation>
     </message>
     <message>
         <source>All</source>
@@ -907,7 +907,7 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>By continuing, you acknowledge that you are over the age of 18, and accept our %1Privacy Policy%2 and %3Terms of Service%4.</source>
-        <translation>بالمتابعة، فإنك تقرّ بأن عمرك يزيد على 18 عامًا وتوافق على %1سياسة الخصوصية%2 و%3شروط الخدمة%4 الخاصة بنا.</translation>
+        <translation>بالمتابعة، فإنك تقرّ بأن عمرك يزيد على ١٨ عامًا وتوافق على %1سياسة الخصوصية%2 و%3شروط الخدمة%4 الخاصة بنا.</translation>
     </message>
     <message>
         <source>Don’t have an account? &lt;b&gt;Sign Up&lt;/b&gt;</source>
@@ -1127,7 +1127,7 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>Enter 6-digit code</source>
-        <translation>أدخل الرمز المكوّن من 6 أرقام</translation>
+        <translation>أدخل الرمز المكوّن من ٦ أرقام</translation>
     </message>
     <message>
         <source>Your code was sent to</source>
@@ -1191,7 +1191,7 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>5-30 characters</source>
-        <translation>من 5 إلى 30 حرفًا</translation>
+        <translation>من ٥ إلى ٣٠ حرفًا</translation>
     </message>
     <message>
         <source>Nickname may only use (A-Z, a-z) numbers (0-9) space, dash and underscores</source>
@@ -1199,7 +1199,7 @@ Please login manually with the Nickname and Password you choose when creating yo
     </message>
     <message>
         <source>I am over the age of 18 and accept Brevont&apos;s %1Terms of Service%2 and %3Privacy Policy%4</source>
-        <translation>عمري يزيد على 18 عامًا وأوافق على %1شروط الخدمة%2 و%3سياسة الخصوصية%4 الخاصة بـ Brevont</translation>
+        <translation>عمري يزيد على ١٨ عامًا وأوافق على %1شروط الخدمة%2 و%3سياسة الخصوصية%4 الخاصة بـ Brevont</translation>
     </message>
     <message>
         <source>I would like to receive updates about products &amp; services, exclusive offers, events, and promotions from Brevont</source>
@@ -2157,7 +2157,7 @@ Click to turn your video on</source>
     </message>
     <message>
         <source>Mute for 24 hours</source>
-        <translation>كتم لمدة 24 ساعة</translation>
+        <translation>كتم لمدة ٢٤ ساعة</translation>
     </message>
     <message>
         <source>Mute until I change it</source>
@@ -3658,7 +3658,7 @@ Please contact the room administrator for a new link.</source>
     </message>
     <message>
         <source>An invalid password was specified. Passwords must be between 5-12 characters long and may only contain letters and numbers.</source>
-        <translation>كلمة المرور غير صالحة. يجب أن يتراوح طول كلمة المرور بين 5 و12 حرفًا وأن تحتوي على أحرف وأرقام فقط.</translation>
+        <translation>كلمة المرور غير صالحة. يجب أن يتراوح طول كلمة المرور بين ٥ و١٢ حرفًا وأن تحتوي على أحرف وأرقام فقط.</translation>
     </message>
     <message>
         <source>Failed to delete room picture</source>
@@ -3889,7 +3889,7 @@ fear of all</source>
     </message>
     <message>
         <source>Set my status to away after 10 mins of inactivity</source>
-        <translation>تعيين حالتي إلى &quot;بعيد&quot; بعد 10 دقائق من عدم النشاط</translation>
+        <translation>تعيين حالتي إلى &quot;بعيد&quot; بعد ١٠ دقائق من عدم النشاط</translation>
     </message>
     <message>
         <source>Log me in automatically</source>
