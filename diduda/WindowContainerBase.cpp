@@ -1,8 +1,8 @@
 #include "diduda/WindowContainerBase.h"
 
+#include "diduda/FocusOrder.h"
 #include "diduda/WindowContainerBase_p.h"
 #include "diduda/WindowContainerHeaderInterface.h"
-#include "diduda/FocusOrder.h"
 #include "diduda/base/ScreenArea.h"
 #include "diduda/base/WindowManager.h"
 #include "duzi/display/DisplayScale.h"

@@ -16,8 +16,8 @@
 #include "ui/style/Presets.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/web/FlutterWidget.h"
-#include "ui/widgets/web/PageView.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -743,7 +743,8 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
         return QList<QWidget*> { d->topPanel, d->topAd, standard->leftPane, standard->minimizedVideoBarPanel,
             standard->chatlogSplitter->firstWidget(), standard->chatlogPane, standard->presenterInfoSlot,
             standard->talkingNowContainer, standard->memberListContainer, d->privateLayout->videoPane,
-            d->privateLayout->chatlogPane, d->onlyChatlogLayout, d->overlayLayout, d->preJoinLayout, d->rightAd };
+            d->privateLayout->chatlogPane, d->onlyChatlogLayout, d->overlayLayout, d->preJoinLayout,
+            d->rightAd };
     });
 
     installEventFilter(d.get());
