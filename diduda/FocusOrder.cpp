@@ -72,10 +72,9 @@ public:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
             return false;
-        // A key travels up the parents when a child ignores it: the window is ordered once.
-        if (event == lastEvent)
-            return false;
-        lastEvent = event;
+        // A key a child ignores travels up its parents and comes by again: ordering an ordered
+        // window moves nothing. (No event is told from the last by its address: key events are
+        // made on the stack, one after the other at the same place.)
         orderWindow(static_cast<QWidget*>(watched)->window());
         return false;
     }
@@ -90,7 +89,6 @@ private:
     }
 
     std::vector<Root> roots;
-    const QEvent* lastEvent = nullptr;
 };
 
 } // namespace
