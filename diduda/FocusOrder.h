@@ -16,12 +16,4 @@ namespace diduda {
 // as one piece. Null panels are skipped. Held while `root` lives.
 void keepFocusOrder(QWidget* root, std::function<QList<QWidget*>()> panels);
 
-// Puts the stops of `panels` (one window's, none inside another) in that order now: the first
-// stop stays where it is, the others follow it. Widgets that hand their focus on (a focus proxy)
-// or take none keep their places.
-void orderFocusChain(const QList<QWidget*>& panels);
-
-// Every root's order in `window` put back now, as before a Tab.
-void orderFocusChainsOf(QWidget* window);
-
 } // namespace diduda
