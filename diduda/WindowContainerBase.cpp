@@ -1,5 +1,6 @@
 #include "diduda/WindowContainerBase.h"
 
+#include "diduda/FocusOrder.h"
 #include "diduda/WindowContainerBase_p.h"
 #include "diduda/WindowContainerHeaderInterface.h"
 #include "diduda/base/ScreenArea.h"
@@ -161,6 +162,8 @@ WindowContainerBase::WindowContainerBase(QWidget* parent)
     d->layout->setSpacing(0);
     d->layout->setContentsMargins(0, 0, 0, 0);
     setMouseTracking(true);
+    // The header's buttons come first, then the content, whichever was set first.
+    keepFocusOrder(this, [d = d.get()] { return QList<QWidget*> { d->header, d->content }; });
 }
 
 WindowContainerBase::~WindowContainerBase() = default;

@@ -1,6 +1,7 @@
 #include "ui/im/ImWidget.h"
 
 #include "diduda/AnimatedStackedWidget.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/Separator.h"
 #include "diduda/WindowPlacement.h"
 #include "ui/ads/AdsNotifierComponent.h"
@@ -280,6 +281,13 @@ ImWidget::ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnima
     row->addLayout(d->rightAdLayout);
     column->addLayout(row, 1);
     grid->addLayout(column, 0, 0);
+
+    // As the conversation reads: its header and buttons, the ad strip, the log, the message box,
+    // the ad column last; the profile takes the conversation's place.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        return QList<QWidget*> { d->topPanel, d->topAdView, d->contentStack, d->editingPanel,
+            d->editMessageWidget, d->profileWidget, d->rightAdView };
+    });
 
     d->editMessageWidgetState = 0;
     d->updateEditorEnabled();

@@ -1,10 +1,12 @@
 #include "ui/leftpanel/LeftPanelWidget.h"
 #include "ui/leftpanel/LeftPanelWidget_p.h"
 
+#include "diduda/FocusOrder.h"
 #include "diduda/Separator.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/style/Presets.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -45,6 +47,14 @@ LeftPanelWidget::LeftPanelWidget(
     layout->addWidget(separators[2]);
     add(credits);
     add(bottom);
+    // Top to bottom, as the column reads.
+    QList<QPointer<QWidget>> pieces { header, list, navigation, credits, bottom };
+    diduda::keepFocusOrder(this, [pieces] {
+        QList<QWidget*> panels;
+        for (const QPointer<QWidget>& piece : pieces)
+            panels << piece.data();
+        return panels;
+    });
 }
 
 LeftPanelWidget::~LeftPanelWidget() = default;

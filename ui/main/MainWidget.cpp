@@ -2,6 +2,7 @@
 
 #include "core/utils/EventSpy.h"
 #include "diduda/AnimatedStackedWidget.h"
+#include "diduda/FocusOrder.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainViewWidgetVerticalSeparator.h"
 #include "ui/main/MainWidget_p.h"
@@ -140,6 +141,12 @@ MainWidget::MainWidget(QWidget* leftPanel, QWidget* imContainer, QWidget* roomCo
     layout->addWidget(d->outerStack);
     addIfSet(layout, multiWindowUpdateBanner);
     addIfSet(layout, lowerCastArea);
+
+    // As the window reads: the banners above, the left column, the page beside it, the areas below.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        return QList<QWidget*> { d->updateBanner, d->upperCastArea, d->leftPanel, d->pages, d->settingsPage,
+            d->multiWindowUpdateBanner, d->lowerCastArea };
+    });
 
     auto relayout = [this] {
         d->updateStripVisibility();

@@ -1,5 +1,6 @@
 #include "ui/rooms/RoomWidget.h"
 
+#include "diduda/FocusOrder.h"
 #include "diduda/Separator.h"
 #include "diduda/WindowPlacement.h"
 #include "diduda/base/Translucency.h"
@@ -15,8 +16,8 @@
 #include "ui/style/Presets.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/web/FlutterWidget.h"
-#include "ui/widgets/web/PageView.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
+#include "ui/widgets/web/PageView.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -733,6 +734,18 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     });
 
     d->setCurrentLayout(OnlyChatlog);
+
+    // As the room reads: its name and buttons, the ad strip, then the panes from left to right
+    // (the videos, the presenter over the chat, the members), the ad column last. One page of the
+    // stack shows at a time; the hidden ones' stops are not reached.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        StandardLayoutWidget* standard = d->standardLayout;
+        return QList<QWidget*> { d->topPanel, d->topAd, standard->leftPane, standard->minimizedVideoBarPanel,
+            standard->chatlogSplitter->firstWidget(), standard->chatlogPane, standard->presenterInfoSlot,
+            standard->talkingNowContainer, standard->memberListContainer, d->privateLayout->videoPane,
+            d->privateLayout->chatlogPane, d->onlyChatlogLayout, d->overlayLayout, d->preJoinLayout,
+            d->rightAd };
+    });
 
     installEventFilter(d.get());
     d->keyWatcher = new RoomKeyWatcher(this);

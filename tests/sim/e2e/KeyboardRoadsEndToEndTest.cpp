@@ -44,17 +44,46 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rooms/Session.h"
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <QUrlQuery>
-#include "core/rooms/Session.h"
-#include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 namespace {
+
+// A window's panels as it reads, each named.
+struct ReadingPanels
+{
+    QStringList names;
+    QVector<QWidget*> widgets;
+
+    void add(const QString& name, QWidget* widget)
+    {
+        if (!widget)
+            return;
+        names << name;
+        widgets << widget;
+    }
+    // The deepest panel holding `w`, or -1.
+    int indexOf(QWidget* w) const
+    {
+        int found = -1;
+        for (int i = 0; i < widgets.size(); ++i) {
+            if (w && (widgets.at(i) == w || widgets.at(i)->isAncestorOf(w))
+                && (found < 0 || widgets.at(found)->isAncestorOf(widgets.at(i))))
+                found = i;
+        }
+        return found;
+    }
+};
 
 class KeyboardRoadsEndToEnd : public e2etest::MainWindowClient
 {
@@ -243,8 +272,142 @@ protected:
     // A field with the focus shows its caret.
     static bool typingInto(QWidget* field) { return field && field->hasFocus() && field->isVisible(); }
 
+    void walksInReadingOrder(
+        const ReadingPanels& panels, QWidget* field, QWidget* adView, QVector<QWidget*>* round);
+    static std::string describe(const ReadingPanels& panels, const QVector<QWidget*>& stops);
+    // The window's header and the left column's pieces top to bottom, the first panels of every
+    // page of the main window.
+    void addWindowPanels(ReadingPanels* panels);
+
     shelltest::ShellSettings settingsRepository_;
 };
+
+// From `field`, once round the window by Tab and back by Shift+Tab: from the window's first
+// stop the panels come in their order, never back; every control of theirs is reached and shows
+// its ring; `round` is the walk from the window's first stop.
+void KeyboardRoadsEndToEnd::walksInReadingOrder(
+    const ReadingPanels& panels, QWidget* field, QWidget* adView, QVector<QWidget*>* roundOut)
+{
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, kWaitMs));
+    // One full round from the message box back to it, one key at a time; the page in the ad
+    // takes its own stops in its process before it hands the focus on.
+    QStringList unringed;
+    const auto walk = [&](bool forward) {
+        QVector<QWidget*> stops;
+        for (int i = 0; i < 200; ++i) {
+            QWidget* before = QApplication::focusWidget();
+            bool moved = false;
+            for (int press = 0; press <= kAdPageStops + 1 && !moved; ++press) {
+                if (forward)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                const bool inPage = before == pageInputIn(adView);
+                moved = QTest::qWaitFor(
+                    [&] { return QApplication::focusWidget() && QApplication::focusWidget() != before; },
+                    inPage ? 3000 : kWaitMs);
+                if (!inPage)
+                    break;
+            }
+            if (!moved)
+                break;
+            QWidget* now = QApplication::focusWidget();
+            stops << now;
+            // Its ring shows while it has the focus: a list rings its current row, a field shows
+            // its caret, the page draws its own.
+            const bool text = qobject_cast<QLineEdit*>(now) || qobject_cast<QTextEdit*>(now);
+            auto* list = qobject_cast<ui::contact_list::ContactListWidget*>(now);
+            if (!text && now != pageInputIn(adView)
+                && !QTest::qWaitFor([&] { return list ? ringedRow(list) != nullptr : ringed(now); }, 2000))
+                unringed << QString::fromLatin1(now->metaObject()->className()) + QLatin1Char('/')
+                        + (now->accessibleName().isEmpty() ? now->objectName() : now->accessibleName());
+            if (now == field)
+                break;
+        }
+        return stops;
+    };
+    const auto describe
+        = [&](const QVector<QWidget*>& stops) { return KeyboardRoadsEndToEnd::describe(panels, stops); };
+    const QVector<QWidget*> forward = walk(true);
+    const QStringList unringedForward = unringed;
+    ASSERT_FALSE(forward.isEmpty());
+    ASSERT_EQ(forward.last(), field) << describe(forward);
+    // From the window's first stop, the header's first, once round.
+    int first = -1;
+    for (int i = 0; i < forward.size() && first < 0; ++i)
+        first = panels.indexOf(forward.at(i)) == 0 ? i : -1;
+    ASSERT_GE(first, 0) << describe(forward);
+    *roundOut = forward.mid(first) + forward.mid(0, first);
+    const QVector<QWidget*>& round = *roundOut;
+    const std::string seen = describe(round);
+    std::cout << "[ ORDER    ] " << seen << std::endl;
+    const int tabsToBox = static_cast<int>(round.indexOf(field));
+    std::cout << "[ ORDER    ] Tabs from the window's first stop to the message box: " << tabsToBox
+              << std::endl;
+    RecordProperty("tabs_to_message_box", tabsToBox);
+
+    int last = 0;
+    QStringList outside;
+    for (QWidget* stop : round) {
+        const int panel = panels.indexOf(stop);
+        if (panel < 0) {
+            outside << QString::fromLatin1(stop->metaObject()->className()) + QLatin1Char('/')
+                    + stop->objectName();
+            continue;
+        }
+        EXPECT_GE(panel, last) << panels.names.at(panel).toStdString() << " after "
+                               << panels.names.at(last).toStdString() << ": " << seen;
+        last = std::max(last, panel);
+    }
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(unringedForward.isEmpty())
+        << "without a ring shown: " << unringedForward.join(QLatin1String(", ")).toStdString();
+    for (int p = 0; p < panels.widgets.size(); ++p) {
+        for (QWidget* w : panels.widgets.at(p)->findChildren<QWidget*>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisible()
+                && w->isEnabled() && panels.indexOf(w) == p)
+                EXPECT_TRUE(round.contains(w))
+                    << panels.names.at(p).toStdString() << ": " << w->metaObject()->className() << "/"
+                    << w->accessibleName().toStdString() << " not reached";
+        }
+    }
+
+    // Shift+Tab goes the same round backwards.
+    const QVector<QWidget*> backward = walk(false);
+    QVector<QWidget*> expected = forward;
+    expected.removeLast();
+    std::reverse(expected.begin(), expected.end());
+    expected << field;
+    EXPECT_EQ(backward, expected) << "back: " << describe(backward) << "\nforth: " << describe(forward);
+}
+
+void KeyboardRoadsEndToEnd::addWindowPanels(ReadingPanels* panels)
+{
+    QWidget* menu = window()->findChild<QWidget*>(QStringLiteral("WindowHeader_MenuButton"));
+    ASSERT_TRUE(menu);
+    panels->add(QStringLiteral("window header"), menu->parentWidget());
+    QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
+    ASSERT_TRUE(leftPanel && leftPanel->layout());
+    for (int i = 0; i < leftPanel->layout()->count(); ++i) {
+        QWidget* piece = leftPanel->layout()->itemAt(i)->widget();
+        if (piece && !piece->inherits("diduda::Separator"))
+            panels->add(QStringLiteral("left column %1").arg(i), piece);
+    }
+}
+
+std::string KeyboardRoadsEndToEnd::describe(const ReadingPanels& panels, const QVector<QWidget*>& stops)
+{
+    QStringList out;
+    for (QWidget* w : stops) {
+        const int panel = panels.indexOf(w);
+        out << QStringLiteral("%1:%2/%3")
+                   .arg(panel >= 0 ? panels.names.at(panel) : QStringLiteral("?"))
+                   .arg(QString::fromLatin1(w->metaObject()->className()))
+                   .arg(w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName());
+    }
+    return out.join(QLatin1String(" | ")).toStdString();
+}
 
 TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
 {
@@ -345,10 +508,10 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
         << aliceSaid().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 
-    // Tab goes on from the box, typing nothing, through the room as it reads (its ad's page, the
-    // ad's Remove Ads, the microphone queue's "Join Queue to Talk", ringed); Return there joins the
+    // Tab goes on from the box, typing nothing, through the room as it reads (the box's buttons,
+    // the microphone, the microphone queue's "Join Queue to Talk", ringed); Return there joins the
     // queue and leaves it again, the focus going from Join to Leave Queue and back; Tab goes on out
-    // of the room and into the left panel.
+    // of the room, through the window's header into the left panel, and round to the room's ad.
     QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
     ASSERT_TRUE(leftPanel);
     QWidget* room = nullptr;
@@ -395,9 +558,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     const std::string walk = stops.join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(QApplication::focusWidget(), join) << walk;
     EXPECT_TRUE(ringed(join)) << "Join Queue to Talk shows its ring";
-    ASSERT_TRUE(visited.contains(roomRemoveAds)) << walk;
-    EXPECT_LT(visited.indexOf(pageInputIn(roomAd)), visited.indexOf(roomRemoveAds)) << walk;
-    EXPECT_LT(visited.indexOf(roomRemoveAds), visited.indexOf(join)) << walk;
+    // The ad strip reads before the chat: from the box, Tab goes on to the members, not back up.
+    EXPECT_FALSE(visited.contains(roomRemoveAds)) << walk;
 
     const auto session = rooms_->findSession(lounge);
     ASSERT_TRUE(session);
@@ -420,6 +582,18 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
 
     ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return leftPanel->isAncestorOf(QApplication::focusWidget()); }));
     EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget())) << stops.join(QLatin1Char(' ')).toStdString();
+    // On through the left column and the room's name and buttons to its ad: the page, then its
+    // Remove Ads, ringed; then the box again.
+    stops.clear();
+    visited.clear();
+    ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return QApplication::focusWidget() == roomRemoveAds; }));
+    const std::string round = stops.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), roomRemoveAds) << round;
+    EXPECT_TRUE(ringed(roomRemoveAds));
+    EXPECT_TRUE(visited.contains(pageInputIn(roomAd))) << round;
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(box->editField()))
+        << focusName().toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 }
 
@@ -489,16 +663,149 @@ TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWrites
     EXPECT_TRUE(static_cast<QTextEdit*>(field)->toPlainText().isEmpty());
 }
 
+TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    rooms_->joinRoom(lounge, 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return main_->mainViewStateController()->isCurrentRoom(lounge); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->isMemberListCompleted();
+        },
+        kWaitMs));
+    ui::rooms::RoomEditMessageWidget* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* b : main_->mainWidget()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
+                if (b->isVisible() && b->editField()->isEnabled())
+                    box = b;
+            }
+            return box != nullptr;
+        },
+        kWaitMs));
+    QWidget* room = nullptr;
+    for (auto* w : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
+        if (w->isAncestorOf(box))
+            room = w;
+    }
+    ASSERT_TRUE(room);
+    QWidget* join = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* w : room->findChildren<QWidget*>()) {
+                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
+                    join = w;
+            }
+            return join != nullptr;
+        },
+        kWaitMs));
+    ui::ads::ViewWidget* roomAd = nullptr;
+    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
+        if (view->isVisible())
+            roomAd = view;
+    }
+    ASSERT_TRUE(roomAd);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
+
+    const auto firstOf = [room](const char* className) -> QWidget* {
+        for (auto* w : room->findChildren<QWidget*>()) {
+            if (w->inherits(className) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    };
+    ReadingPanels panels;
+    ASSERT_NO_FATAL_FAILURE(addWindowPanels(&panels));
+    panels.add(QStringLiteral("room top panel"), firstOf("ui::rooms::RoomTopPanelWidget"));
+    panels.add(QStringLiteral("ad strip"), roomAd);
+    panels.add(QStringLiteral("videos"), firstOf("ui::video::GridVideoBarWidget"));
+    panels.add(QStringLiteral("chat"), firstOf("ui::rooms::ChatlogAreaWidget"));
+    panels.add(QStringLiteral("message box"), box);
+    panels.add(QStringLiteral("microphone"), firstOf("ui::rooms::MicButtonWidget"));
+    panels.add(QStringLiteral("talking now"), firstOf("ui::rooms::TalkingNowWidget"));
+    panels.add(QStringLiteral("members"), firstOf("ui::rooms::member_list::RoomMemberListWidget"));
+    ASSERT_GE(panels.names.size(), 10) << panels.names.join(QLatin1String(", ")).toStdString();
+
+    QVector<QWidget*> round;
+    ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, box->editField(), roomAd, &round));
+    // The room's controls are all reached: its ad's Remove Ads, the queue's Join.
+    QWidget* removeAds = roomAd->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+    EXPECT_TRUE(round.contains(removeAds)) << describe(panels, round);
+    EXPECT_TRUE(round.contains(join)) << describe(panels, round);
+}
+
+TEST_F(KeyboardRoadsEndToEnd, TabWalksAConversationFromTheWindowsFirstStopInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+    ui::im::ImWidget* conversation = nullptr;
+    ui::im::ImEditMessageWidget* editor = nullptr;
+    auto* list = main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !list->findChildren<QWidget*>(QStringLiteral("ContactListWidget_Item_echobot")).isEmpty();
+        },
+        kWaitMs));
+    ASSERT_TRUE(tabUntil([list](QWidget* w) { return w == list; }));
+    const auto isEchobot = [](QWidget* row) {
+        return row
+            && (row->objectName() == QLatin1String("ContactListWidget_Item_echobot")
+                || row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_echobot")));
+    };
+    for (int i = 0; i < 30 && ringedRow(list) && !isEchobot(ringedRow(list)); ++i)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(isEchobot(ringedRow(list)));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* im :
+                main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                if (im->isVisible()) {
+                    conversation = im;
+                    editor = im->findChild<ui::im::ImEditMessageWidget*>();
+                }
+            }
+            return editor && editor->isVisible() && editor->editField()->isEnabled();
+        },
+        kWaitMs));
+    ui::ads::ViewWidget* ad = nullptr;
+    for (auto* view : conversation->findChildren<ui::ads::ViewWidget*>()) {
+        if (view->isVisible())
+            ad = view;
+    }
+    if (ad)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(ad) != nullptr; }, kWaitMs));
+
+    ReadingPanels panels;
+    ASSERT_NO_FATAL_FAILURE(addWindowPanels(&panels));
+    QWidget* header = nullptr;
+    for (auto* w : conversation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && w->inherits("ui::im::ImWidgetTopPanel"))
+            header = w;
+    }
+    panels.add(QStringLiteral("conversation header"), header);
+    panels.add(QStringLiteral("ad strip"), ad);
+    panels.add(
+        QStringLiteral("log"), conversation->findChild<QWidget*>(QStringLiteral("ImWidget_ContentStack")));
+    panels.add(QStringLiteral("message box"), editor);
+    QVector<QWidget*> round;
+    ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, editor->editField(), ad, &round));
+}
+
 TEST(KeyboardRoads, UnderXvfb)
 {
-    testsupport::expectPassesUnderXvfb({ QStringLiteral("1920x1080x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 2,
-        180, QStringLiteral("the roads of the keyboard alone") });
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("1920x1080x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 4, 180,
+            QStringLiteral("the roads of the keyboard alone") });
 }
 
 TEST(KeyboardRoads, UnderXvfbAtScaleTwo)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 2, 180,
-        QStringLiteral("the roads of the keyboard alone at scale 2") };
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"),
+        4, 180, QStringLiteral("the roads of the keyboard alone at scale 2") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
 }

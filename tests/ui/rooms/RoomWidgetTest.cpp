@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -329,6 +330,68 @@ TEST_F(RoomWidgetTest, PreJoinScreenGoesIntoItsPage)
     room->showPreJoinScreen(screen);
     EXPECT_EQ(stack()->currentIndex(), 3);
     EXPECT_EQ(screen->parentWidget(), roomWidgetChild<ui::rooms::PreJoinScreenLayoutWidget>(room.get()));
+}
+
+// A control made inside `part` once the room is there, as a list's rows or a video's tile are:
+// Qt puts it at the end of the window's Tab order.
+QWidget* lateControl(QWidget* part, const char* name)
+{
+    auto* control = new QWidget(part);
+    control->setObjectName(QLatin1String(name));
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->setGeometry(0, 0, 20, 20);
+    control->show();
+    return control;
+}
+
+QStringList tabRound(QWidget* from, Qt::Key key, int stops)
+{
+    from->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (int i = 0; i < stops; ++i) {
+        QTest::keyClick(
+            QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        names << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("(none)"));
+    }
+    return names;
+}
+
+TEST_F(RoomWidgetTest, TabGoesThroughThePanesAsTheyReadWhateverOrderTheirControlsWereMadeIn)
+{
+    // The ad column, a stop of its own after the members, is left out here.
+    room->setAdsEnabled(false);
+    room->showStandardLayout();
+    ASSERT_NO_FATAL_FAILURE(showRoom());
+    parts.chatlogArea->setObjectName(QStringLiteral("chat"));
+    // Made backwards: the members first, the room's top panel last.
+    lateControl(parts.memberList, "members");
+    lateControl(parts.talkingNow, "talking");
+    QWidget* tile = lateControl(parts.gridVideoBar, "video");
+    QWidget* top = lateControl(parts.topPanel, "top");
+    const QStringList reading { "video", "chat", "talking", "members", "top" };
+    EXPECT_EQ(tabRound(top, Qt::Key_Tab, 5), reading);
+    EXPECT_EQ(
+        tabRound(top, Qt::Key_Backtab, 5), (QStringList { "members", "talking", "chat", "video", "top" }));
+
+    // A second tile comes up later, and the first goes: the videos still read before the chat.
+    lateControl(parts.gridVideoBar, "video2");
+    delete tile;
+    EXPECT_EQ(tabRound(top, Qt::Key_Tab, 5), (QStringList { "video2", "chat", "talking", "members", "top" }));
+    // The video area hidden, Tab goes from the top panel straight to the chat.
+    parts.gridVideoBar->hide();
+    EXPECT_EQ(tabRound(top, Qt::Key_Tab, 4), (QStringList { "chat", "talking", "members", "top" }));
+}
+
+TEST_F(RoomWidgetTest, TabInAPrivateRoomGoesFromTheVideosToTheChat)
+{
+    room->setAdsEnabled(false);
+    room->showPrivateLayout();
+    ASSERT_NO_FATAL_FAILURE(showRoom());
+    parts.chatlogArea->setObjectName(QStringLiteral("chat"));
+    lateControl(parts.privateVideoBar, "video");
+    QWidget* top = lateControl(parts.topPanel, "top");
+    EXPECT_EQ(tabRound(top, Qt::Key_Tab, 3), (QStringList { "video", "chat", "top" }));
 }
 
 TEST_F(RoomWidgetTest, PagesKeepTheirMinimumSizes)

@@ -1,5 +1,7 @@
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 
+#include "diduda/FocusOrder.h"
+
 #include "diduda/FlatButton.h"
 #include "diduda/WindowPlacement.h"
 #include "duzi/display/Fonts.h"
@@ -126,6 +128,11 @@ ChatlogAreaWidget::ChatlogAreaWidget(
 
     setEditBox(editBox);
     setSideWidget(sideWidget);
+    // Top to bottom, and the microphone on the message box's right.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        return QList<QWidget*> { d->header, d->chatContainer, d->bannerContainer, d->editingPanel, d->editBox,
+            d->sideWidget };
+    });
 
     d->whisperMenu = new widgets::WhisperMenuWidget(this);
     d->whisperMenu->retranslate();
