@@ -49,6 +49,7 @@ ChatlogMessageLabel::ChatlogMessageLabel(QWidget* parent)
     // A click gives the focus for copying; Tab passes over the lines, which show no focus.
     setFocusPolicy(Qt::ClickFocus);
     setDocument(createMessageDocument(this));
+    setDocumentLayoutDirection(document(), layoutDirection());
     viewport()->installEventFilter(d.get());
     viewport()->setContentsMargins(0, 0, 0, 0);
     viewport()->setAutoFillBackground(false);
@@ -121,6 +122,14 @@ void ChatlogMessageLabel::focusOutEvent(QFocusEvent* event)
         setTextCursor(cursor);
     }
     QTextBrowser::focusOutEvent(event);
+}
+
+void ChatlogMessageLabel::changeEvent(QEvent* event)
+{
+    // Set by the row it is placed in, after construction.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setDocumentLayoutDirection(document(), layoutDirection());
+    QTextBrowser::changeEvent(event);
 }
 
 void ChatlogMessageLabel::enterEvent(QEvent* event)
