@@ -65,7 +65,7 @@ DeletedMessageWidgetPrivate::DeletedMessageWidgetPrivate(DeletedMessageWidget* q
 
 void DeletedMessageWidgetPrivate::applyMargins()
 {
-    rowLayout->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
+    rowLayout->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale, q->layoutDirection()));
 }
 
 void DeletedMessageWidgetPrivate::updateAvatarVisibility()
@@ -221,6 +221,8 @@ void DeletedMessageWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         d->rebuildDocument();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->applyMargins();
     QWidget::changeEvent(event);
 }
 

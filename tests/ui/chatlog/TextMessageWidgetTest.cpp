@@ -460,6 +460,18 @@ TEST(TextMessageWidgetTest, TextStartsBesideItsSenderInEitherDirection)
                     EXPECT_LE(inkLeft - area.left(), 6) << "from the left edge, beside the sender";
                     EXPECT_GT(area.right() - inkRight, 60);
                 }
+                // The next message of the group lines up under it.
+                MessageRowData next = data;
+                next.grouped = true;
+                TextMessageWidget nextRow;
+                nextRow.setLayoutDirection(direction);
+                fillTextRow(&nextRow, next);
+                layOutTextRow(&nextRow, next.width, ui::chatlog::computeTextMessageHeight(next).height());
+                auto* nextLabel = TextMessageWidgetPrivate::get(&nextRow)->label;
+                const QRect nextArea(nextLabel->mapTo(&nextRow, QPoint(0, 0)), nextLabel->size());
+                EXPECT_EQ(nextArea.left(), area.left());
+                EXPECT_EQ(nextArea.right(), area.right());
+
                 const QTextBlock block = d->label->document()->firstBlock();
                 EXPECT_EQ(block.textDirection(),
                     direction == Qt::RightToLeft ? text.ownDirection : Qt::LeftToRight)
