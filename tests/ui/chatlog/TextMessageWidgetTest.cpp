@@ -413,7 +413,7 @@ TEST(TextMessageWidgetTest, TextStartsBesideItsSenderInEitherDirection)
         QString text;
         Qt::LayoutDirection ownDirection;
     } texts[] = {
-        { "English", "see " + link + " at 10:30", Qt::LeftToRight },
+        { "English", "see " + link + " at 10:30?", Qt::LeftToRight },
         { "Arabic", QString::fromUtf16(u"\u0627\u0646\u0638\u0631 ") + link
                 + QString::fromUtf16(u" \u0627\u0644\u0633\u0627\u0639\u0629 10:30"),
             Qt::RightToLeft },
