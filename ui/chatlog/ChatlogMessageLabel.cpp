@@ -49,7 +49,7 @@ ChatlogMessageLabel::ChatlogMessageLabel(QWidget* parent)
     // A click gives the focus for copying; Tab passes over the lines, which show no focus.
     setFocusPolicy(Qt::ClickFocus);
     setDocument(createMessageDocument(this));
-    setDocumentLayoutDirection(document(), layoutDirection());
+    setDocumentLayoutDirection(document(), layoutDirection(), d->paragraphDirection);
     viewport()->installEventFilter(d.get());
     viewport()->setContentsMargins(0, 0, 0, 0);
     viewport()->setAutoFillBackground(false);
@@ -80,6 +80,12 @@ void ChatlogMessageLabel::clearSelectionAndArm()
     cursor.clearSelection();
     setTextCursor(cursor);
     d->selectionLocked = true;
+}
+
+void ChatlogMessageLabel::setParagraphDirection(ParagraphDirection direction)
+{
+    d->paragraphDirection = direction;
+    setDocumentLayoutDirection(document(), layoutDirection(), direction);
 }
 
 QString ChatlogMessageLabel::selectedText() const
@@ -128,7 +134,7 @@ void ChatlogMessageLabel::changeEvent(QEvent* event)
 {
     // Set by the row it is placed in, after construction.
     if (event->type() == QEvent::LayoutDirectionChange)
-        setDocumentLayoutDirection(document(), layoutDirection());
+        setDocumentLayoutDirection(document(), layoutDirection(), d->paragraphDirection);
     QTextBrowser::changeEvent(event);
 }
 

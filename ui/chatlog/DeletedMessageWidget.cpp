@@ -97,6 +97,7 @@ DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
     d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->messageLabel = new ChatlogMessageLabel(this);
+    d->messageLabel->setParagraphDirection(ParagraphDirection::Row);
     d->timeLabel = createSenderTimeLabel(ui::chatlog::MessageTime, d->fontScale, this);
 
     d->username->addTrailingWidget(d->timeLabel);

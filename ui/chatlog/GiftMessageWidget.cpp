@@ -257,7 +257,8 @@ void GiftMessageWidgetPrivate::queueRebuild()
 
 void GiftMessageWidgetPrivate::rebuild()
 {
-    setDocumentLayoutDirection(textBrowser->document(), textBrowser->layoutDirection());
+    setDocumentLayoutDirection(
+        textBrowser->document(), textBrowser->layoutDirection(), ParagraphDirection::Row);
     buildGiftText(textBrowser->document(), subtype, giftName, senderName, senderColor,
         senderAchievement->pixmap(), senderFlair->pixmap(), recipientName, recipientColor,
         recipientAchievement->pixmap(), recipientFlair->pixmap(), fontScale);

@@ -126,19 +126,23 @@ Qt::LayoutDirection paragraphDirection(const QTextDocument* document)
 
 } // namespace
 
-void setDocumentLayoutDirection(QTextDocument* document, Qt::LayoutDirection direction)
+void setDocumentLayoutDirection(
+    QTextDocument* document, Qt::LayoutDirection direction, ParagraphDirection paragraphs)
 {
     QTextOption option = document->defaultTextOption();
-    option.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
-    // Left to the paragraphs, which take it from their first letter.
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    const bool mirrored = direction == Qt::RightToLeft;
+    option.setAlignment(mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
+    // Mirrored paragraphs carry no direction of their own, so this one, when set, holds for them.
+    option.setTextDirection(mirrored && paragraphs == ParagraphDirection::Row
+            ? Qt::RightToLeft
+            : Qt::LayoutDirectionAuto);
     document->setDefaultTextOption(option);
-    const Qt::LayoutDirection paragraphs = paragraphDirection(document);
+    const Qt::LayoutDirection blockDirection = paragraphDirection(document);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().layoutDirection() == paragraphs)
+        if (block.blockFormat().layoutDirection() == blockDirection)
             continue;
         QTextBlockFormat format = block.blockFormat();
-        format.setLayoutDirection(paragraphs);
+        format.setLayoutDirection(blockDirection);
         QTextCursor(block).setBlockFormat(format);
     }
 }
