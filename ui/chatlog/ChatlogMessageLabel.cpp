@@ -49,6 +49,7 @@ ChatlogMessageLabel::ChatlogMessageLabel(QWidget* parent)
     // A click gives the focus for copying; Tab passes over the lines, which show no focus.
     setFocusPolicy(Qt::ClickFocus);
     setDocument(createMessageDocument(this));
+    setDocumentLayoutDirection(document(), layoutDirection(), d->paragraphDirection);
     viewport()->installEventFilter(d.get());
     viewport()->setContentsMargins(0, 0, 0, 0);
     viewport()->setAutoFillBackground(false);
@@ -79,6 +80,12 @@ void ChatlogMessageLabel::clearSelectionAndArm()
     cursor.clearSelection();
     setTextCursor(cursor);
     d->selectionLocked = true;
+}
+
+void ChatlogMessageLabel::setParagraphDirection(ParagraphDirection direction)
+{
+    d->paragraphDirection = direction;
+    setDocumentLayoutDirection(document(), layoutDirection(), direction);
 }
 
 QString ChatlogMessageLabel::selectedText() const
@@ -121,6 +128,14 @@ void ChatlogMessageLabel::focusOutEvent(QFocusEvent* event)
         setTextCursor(cursor);
     }
     QTextBrowser::focusOutEvent(event);
+}
+
+void ChatlogMessageLabel::changeEvent(QEvent* event)
+{
+    // Set by the row it is placed in, after construction.
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setDocumentLayoutDirection(document(), layoutDirection(), d->paragraphDirection);
+    QTextBrowser::changeEvent(event);
 }
 
 void ChatlogMessageLabel::enterEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/chatlog/MessageDocument.h"
+
 #include <QTextBrowser>
 
 #include <memory>
@@ -19,6 +21,8 @@ public:
     // Clears the selection and keeps it cleared until the next mouse press on the label.
     void clearSelectionAndArm();
     QString selectedText() const;
+    // People's words by default; the program's own lines take the row's direction.
+    void setParagraphDirection(ParagraphDirection direction);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -28,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/chatlog/MessageDocument.h"
+
 #include <QObject>
 
 namespace ui::chatlog {
@@ -19,6 +21,7 @@ public:
     ChatlogMessageLabel* const q;
     bool linkHovered = false;
     bool selectionLocked = false;
+    ParagraphDirection paragraphDirection = ParagraphDirection::OwnFirstLetter;
 };
 
 } // namespace ui::chatlog

@@ -65,7 +65,7 @@ DeletedMessageWidgetPrivate::DeletedMessageWidgetPrivate(DeletedMessageWidget* q
 
 void DeletedMessageWidgetPrivate::applyMargins()
 {
-    rowLayout->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
+    rowLayout->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale, q->layoutDirection()));
 }
 
 void DeletedMessageWidgetPrivate::updateAvatarVisibility()
@@ -97,6 +97,7 @@ DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
     d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->messageLabel = new ChatlogMessageLabel(this);
+    d->messageLabel->setParagraphDirection(ParagraphDirection::Row);
     d->timeLabel = createSenderTimeLabel(ui::chatlog::MessageTime, d->fontScale, this);
 
     d->username->addTrailingWidget(d->timeLabel);
@@ -221,6 +222,8 @@ void DeletedMessageWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         d->rebuildDocument();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->applyMargins();
     QWidget::changeEvent(event);
 }
 

@@ -257,6 +257,8 @@ void GiftMessageWidgetPrivate::queueRebuild()
 
 void GiftMessageWidgetPrivate::rebuild()
 {
+    setDocumentLayoutDirection(
+        textBrowser->document(), textBrowser->layoutDirection(), ParagraphDirection::Row);
     buildGiftText(textBrowser->document(), subtype, giftName, senderName, senderColor,
         senderAchievement->pixmap(), senderFlair->pixmap(), recipientName, recipientColor,
         recipientAchievement->pixmap(), recipientFlair->pixmap(), fontScale);
@@ -470,6 +472,13 @@ void GiftMessageWidget::setSelected(bool selected)
     d->thanksBlock->setSelected(selected);
     d->selected = selected;
     update();
+}
+
+void GiftMessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->queueRebuild();
+    QWidget::changeEvent(event);
 }
 
 void GiftMessageWidget::paintEvent(QPaintEvent* event)

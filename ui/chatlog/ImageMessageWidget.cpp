@@ -184,7 +184,7 @@ ImageMessageWidgetPrivate::ImageMessageWidgetPrivate(ImageMessageWidget* q)
 
 void ImageMessageWidgetPrivate::applyMargins()
 {
-    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
+    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale, q->layoutDirection()));
 }
 
 void ImageMessageWidgetPrivate::updateAvatarVisibility()
@@ -341,6 +341,13 @@ void ImageMessageWidget::setSelected(bool selected)
     if (selected)
         d->username->clearSelection();
     update();
+}
+
+void ImageMessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->applyMargins();
+    SenderRowWidget::changeEvent(event);
 }
 
 void ImageMessageWidget::enterEvent(QEvent* event)

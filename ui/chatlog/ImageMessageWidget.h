@@ -97,6 +97,7 @@ signals:
     void openImageClicked();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -85,15 +85,20 @@ QSizeF MessageFinalExtraTextObject::intrinsicSize(QTextDocument*, int, const QTe
 }
 
 void MessageFinalExtraTextObject::drawObject(
-    QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format)
+    QPainter* painter, const QRectF& rect, QTextDocument* document, int position, const QTextFormat& format)
 {
     const QFont font = format.toCharFormat().font();
     const int gap = int(QFontMetrics(font).averageCharWidth() * 0.7);
+    // A paragraph read right to left ends at its left: the gap then lies on the object's right,
+    // between it and the message.
+    const bool rightToLeft = document && document->findBlock(position).textDirection() == Qt::RightToLeft;
     painter->save();
     painter->setFont(font);
     painter->setPen(colors::secondaryText());
-    painter->drawText(
-        rect.adjusted(gap, 0, 0, 0), Qt::AlignVCenter, format.property(TextProperty).toString());
+    painter->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    painter->drawText(rightToLeft ? rect.adjusted(0, 0, -gap, 0) : rect.adjusted(gap, 0, 0, 0),
+        Qt::AlignVCenter | Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+        format.property(TextProperty).toString());
     painter->restore();
 }
 
@@ -107,11 +112,46 @@ QTextDocument* createMessageDocument(QObject* parent)
     return document;
 }
 
+namespace {
+
+bool documentMirrored(const QTextDocument* document)
+{
+    return document->defaultTextOption().alignment().testFlag(Qt::AlignRight);
+}
+
+Qt::LayoutDirection paragraphDirection(const QTextDocument* document)
+{
+    return documentMirrored(document) ? Qt::LayoutDirectionAuto : Qt::LeftToRight;
+}
+
+} // namespace
+
+void setDocumentLayoutDirection(
+    QTextDocument* document, Qt::LayoutDirection direction, ParagraphDirection paragraphs)
+{
+    QTextOption option = document->defaultTextOption();
+    const bool mirrored = direction == Qt::RightToLeft;
+    option.setAlignment(mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
+    // Mirrored paragraphs carry no direction of their own, so this one, when set, holds for them.
+    option.setTextDirection(mirrored && paragraphs == ParagraphDirection::Row
+            ? Qt::RightToLeft
+            : Qt::LayoutDirectionAuto);
+    document->setDefaultTextOption(option);
+    const Qt::LayoutDirection blockDirection = paragraphDirection(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().layoutDirection() == blockDirection)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLayoutDirection(blockDirection);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 void resetDocument(QTextDocument* document, FontScale scale)
 {
     document->clear();
     QTextBlockFormat block;
-    block.setLayoutDirection(Qt::LeftToRight);
+    block.setLayoutDirection(paragraphDirection(document));
     block.setLineHeight(metrics::lineHeight(scale), QTextBlockFormat::MinimumHeight);
     QTextCursor(document).setBlockFormat(block);
 }

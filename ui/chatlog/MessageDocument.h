@@ -48,6 +48,13 @@ public:
 QTextDocument* createMessageDocument(QObject* parent);
 // Empties the document; its lines are at least the chat line height of the scale.
 void resetDocument(QTextDocument* document, FontScale scale);
+// How a mirrored document's paragraphs read: people's words in the direction of each paragraph's
+// own first letter, the program's own lines (which may start with a name) in the row's.
+enum class ParagraphDirection { OwnFirstLetter, Row };
+// Lays the document out for a row of that direction. Left to right every paragraph reads left to
+// right from the left edge; right to left the lines start at the right edge, beside the sender.
+void setDocumentLayoutDirection(QTextDocument* document, Qt::LayoutDirection direction,
+    ParagraphDirection paragraphs = ParagraphDirection::OwnFirstLetter);
 // Inserts the text as plain characters with web links and e-mail addresses as anchors.
 void fillMessageDocument(
     QTextDocument* document, const QString& text, int fontKind, const QColor& color, FontScale scale);

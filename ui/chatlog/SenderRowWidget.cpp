@@ -89,7 +89,7 @@ void SenderRowWidget::paintRowBackground(QPainter& painter, bool selected, Messa
         painter.drawPixmap(QPoint(width() - helpers::dpiScaledX(24), helpers::dpiScaledY(8)), highlightIcon);
 }
 
-QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale)
+QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale, Qt::LayoutDirection direction)
 {
     int left = 0;
     if (avatarHidden)
@@ -97,7 +97,11 @@ QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale)
     else if (grouped)
         left = 2 * metrics::avatarMargin(scale) + metrics::avatarSize(scale).width();
     const int top = grouped ? metrics::rowMargin(scale) : helpers::dpiScaledY(4);
-    return QMargins(left, top, helpers::dpiScaledX(16), metrics::rowMargin(scale));
+    const int right = helpers::dpiScaledX(16);
+    // Layouts keep margins where they are given; a mirrored row takes the picture's side along.
+    if (direction == Qt::RightToLeft)
+        return QMargins(right, top, left, metrics::rowMargin(scale));
+    return QMargins(left, top, right, metrics::rowMargin(scale));
 }
 
 diduda::PlainText* createSenderTimeLabel(int fontElement, FontScale scale, QWidget* parent)

@@ -50,7 +50,8 @@ private:
 
 // The margins of a sender row's main layout: past the picture column when grouped with the row
 // above, 16 px from the edge when the row shows no picture.
-QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale);
+QMargins senderRowMargins(
+    bool avatarHidden, bool grouped, FontScale scale, Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // The time label of a sender row in the given chat font element, in the secondary text colour.
 diduda::PlainText* createSenderTimeLabel(int fontElement, FontScale scale, QWidget* parent);

@@ -128,7 +128,7 @@ StickerMessageWidgetPrivate::StickerMessageWidgetPrivate(StickerMessageWidget* q
 
 void StickerMessageWidgetPrivate::updateMargins()
 {
-    row->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
+    row->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale, q->layoutDirection()));
 }
 
 void StickerMessageWidgetPrivate::placeTimeLabel()
@@ -387,6 +387,8 @@ void StickerMessageWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         d->getStickerButton->setText(stickerButtonText());
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->updateMargins();
     QWidget::changeEvent(event);
 }
 

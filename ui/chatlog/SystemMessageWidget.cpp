@@ -118,6 +118,7 @@ SystemMessageWidget::SystemMessageWidget(QWidget* parent)
 {
     d->icon = new ui::widgets::PixmapWidget(this);
     d->label = new ChatlogMessageLabel(this);
+    d->label->setParagraphDirection(ParagraphDirection::Row);
     d->button = new Button(ui::chatlog::SystemAction, d->fontScale, this);
     d->button->hide();
 

@@ -203,7 +203,7 @@ void TextMessageWidgetPrivate::setUpLayout()
 
 void TextMessageWidgetPrivate::applyMargins()
 {
-    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
+    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale, q->layoutDirection()));
 }
 
 void TextMessageWidgetPrivate::applyNameGap()
@@ -552,6 +552,13 @@ int TextMessageWidget::localId() const
 QSize TextMessageWidget::avatarSize() const
 {
     return metrics::avatarSize(d->fontScale);
+}
+
+void TextMessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->applyMargins();
+    SenderRowWidget::changeEvent(event);
 }
 
 void TextMessageWidget::enterEvent(QEvent* event)

@@ -96,6 +96,7 @@ signals:
     void retryRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

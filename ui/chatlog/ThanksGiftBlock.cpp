@@ -116,6 +116,7 @@ ThanksGiftBlock::ThanksGiftBlock(int leftGiftId, int rightGiftId, FontScale scal
     , d(std::make_unique<ThanksGiftBlockPrivate>(this, scale))
 {
     d->text = new ChatlogMessageLabel(this);
+    d->text->setParagraphDirection(ParagraphDirection::Row);
     d->text->viewport()->installEventFilter(d.get());
 
     d->leftGift = new GiftImageWidget(scale, this);

@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using core::chatlog::messages::Gift;
@@ -370,6 +371,33 @@ TEST(DeletedAndGiftRowsTest, GiftBadgeArrivingLaterRebuildsOnceAndAsksForANewSiz
     EXPECT_TRUE(d->textBrowser->document()->toRawText().contains(QChar(0xFFFC)))
         << "the badge strip after the name";
     EXPECT_EQ(sizeChanged.count(), 1);
+}
+
+// The gift line starts beside the picture's side of the row: at the right edge when mirrored.
+TEST(DeletedAndGiftRowsTest, GiftTextStartsAtTheLeadingEdge)
+{
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        SCOPED_TRACE(direction);
+        GiftMessageWidget row;
+        row.setLayoutDirection(direction);
+        row.setSubtype(Gift::Subtype::ToRoom);
+        row.setGiftName(QStringLiteral("Rose"));
+        row.setUsername(QStringLiteral("bob"));
+        row.setFixedSize(600, 200);
+        row.show();
+        deletedGiftSettle();
+        row.layout()->activate();
+        auto* d = GiftMessageWidgetPrivate::get(&row);
+        const QTextDocument* document = d->textBrowser->document();
+        const QTextLine line = document->firstBlock().layout()->lineAt(0);
+        ASSERT_TRUE(line.isValid());
+        const QRectF ink = line.naturalTextRect();
+        ASSERT_LT(ink.width(), document->textWidth() - 60) << "one short line";
+        if (direction == Qt::RightToLeft)
+            EXPECT_NEAR(ink.right(), document->textWidth(), 2);
+        else
+            EXPECT_NEAR(ink.left(), 0, 2);
+    }
 }
 
 TEST(DeletedAndGiftRowsTest, GiftMessageIsPlainTextAndHiddenWhenEmpty)

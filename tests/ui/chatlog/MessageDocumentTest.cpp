@@ -14,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <memory>
@@ -71,6 +73,56 @@ TEST_F(MessageDocumentTest, LinksBecomeAnchorsAndTheRestStaysPlainText)
             document.get(), row.text, ui::chatlog::MessageText, colors::dark90(), FontScale::Level2);
         EXPECT_EQ(documentPieces(*document), row.pieces) << row.text.toStdString();
         EXPECT_EQ(document->begin().blockFormat().lineHeight(), 20);
+    }
+}
+
+// Each paragraph's direction and where its line starts, for a row of each direction, set before the
+// text is built and after it.
+TEST_F(MessageDocumentTest, ParagraphsFollowTheRowsDirection)
+{
+    using ui::chatlog::ParagraphDirection;
+    const QString english = QStringLiteral("bob is live");
+    const QString arabic = QString::fromUtf16(u"\u0645\u0628\u0627\u0634\u0631 bob");
+    const QString startsWithName = QStringLiteral("bob ") + QString::fromUtf16(u"\u0645\u0628\u0627\u0634\u0631");
+    const struct
+    {
+        Qt::LayoutDirection row;
+        ParagraphDirection kind;
+        QString text;
+        Qt::LayoutDirection expected;
+    } cases[] = {
+        { Qt::LeftToRight, ParagraphDirection::OwnFirstLetter, english, Qt::LeftToRight },
+        { Qt::LeftToRight, ParagraphDirection::OwnFirstLetter, arabic, Qt::LeftToRight },
+        { Qt::LeftToRight, ParagraphDirection::Row, startsWithName, Qt::LeftToRight },
+        { Qt::RightToLeft, ParagraphDirection::OwnFirstLetter, english, Qt::LeftToRight },
+        { Qt::RightToLeft, ParagraphDirection::OwnFirstLetter, arabic, Qt::RightToLeft },
+        { Qt::RightToLeft, ParagraphDirection::OwnFirstLetter, startsWithName, Qt::LeftToRight },
+        { Qt::RightToLeft, ParagraphDirection::Row, startsWithName, Qt::RightToLeft },
+        { Qt::RightToLeft, ParagraphDirection::Row, english, Qt::RightToLeft },
+    };
+    for (const auto& c : cases) {
+        for (const bool afterFill : { false, true }) {
+            SCOPED_TRACE(testing::Message() << c.text.toStdString() << ", row " << c.row << ", kind "
+                                            << int(c.kind) << (afterFill ? ", set after" : ""));
+            std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
+            document->setTextWidth(400);
+            if (!afterFill)
+                ui::chatlog::setDocumentLayoutDirection(document.get(), c.row, c.kind);
+            resetDocument(document.get(), FontScale::Level2);
+            fillMessageDocument(
+                document.get(), c.text, ui::chatlog::MessageText, colors::dark90(), FontScale::Level2);
+            if (afterFill)
+                ui::chatlog::setDocumentLayoutDirection(document.get(), c.row, c.kind);
+            const QTextBlock block = document->firstBlock();
+            EXPECT_EQ(block.textDirection(), c.expected);
+            document->documentLayout(); // lays the block out
+            document->size();
+            const QRectF line = block.layout()->lineAt(0).naturalTextRect();
+            if (c.row == Qt::RightToLeft)
+                EXPECT_NEAR(line.right(), 400, 1) << "from the right edge";
+            else
+                EXPECT_NEAR(line.left(), 0, 1) << "from the left edge";
+        }
     }
 }
 

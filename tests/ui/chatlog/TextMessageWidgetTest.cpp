@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -399,6 +400,100 @@ TEST(TextMessageWidgetTest, AnAddressIsNeverCutByAnEmoticon)
         EXPECT_EQ(links, expectedLinks) << row.text.toStdString();
     }
     core::Core::destroy();
+}
+
+// Right to left, the text starts at the right edge beside its sender, each paragraph in its own
+// direction, and a link is hit where it is drawn; left to right nothing is mirrored.
+TEST(TextMessageWidgetTest, TextStartsBesideItsSenderInEitherDirection)
+{
+    const QString link = QStringLiteral("https://example.test/a");
+    const struct
+    {
+        const char* name;
+        QString text;
+        Qt::LayoutDirection ownDirection;
+    } texts[] = {
+        { "English", "see " + link + " at 10:30?", Qt::LeftToRight },
+        { "Arabic", QString::fromUtf16(u"\u0627\u0646\u0638\u0631 ") + link
+                + QString::fromUtf16(u" \u0627\u0644\u0633\u0627\u0639\u0629 10:30"),
+            Qt::RightToLeft },
+    };
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        for (const auto& text : texts) {
+            for (int level : { 0, 6 }) {
+                SCOPED_TRACE(testing::Message() << text.name << (direction == Qt::RightToLeft ? ", mirrored" : "")
+                                                << ", scale " << level);
+                MessageRowData data;
+                data.text = text.text;
+                data.timeText = QStringLiteral("21:05");
+                data.fontScale = FontScale(level);
+                data.width = 640;
+                const QSize size = ui::chatlog::computeTextMessageHeight(data);
+                TextMessageWidget row;
+                row.setLayoutDirection(direction);
+                fillTextRow(&row, data);
+                layOutTextRow(&row, data.width, size.height());
+                auto* d = TextMessageWidgetPrivate::get(&row);
+                const QRect area(d->label->mapTo(&row, QPoint(0, 0)), d->label->size());
+                const QRect avatar(d->avatar->mapTo(&row, QPoint(0, 0)), d->avatar->size());
+
+                // Where the text's ink lies.
+                const QImage image = row.grab().toImage();
+                int inkLeft = area.right() + 1;
+                int inkRight = area.left() - 1;
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        if (qGray(image.pixel(x, y)) < 160) {
+                            inkLeft = std::min(inkLeft, x);
+                            inkRight = std::max(inkRight, x);
+                        }
+                    }
+                }
+                ASSERT_LE(inkLeft, inkRight) << "no text drawn";
+                // One line, shorter than the column.
+                if (direction == Qt::RightToLeft) {
+                    EXPECT_GE(avatar.left(), area.right()) << "the sender at the right";
+                    EXPECT_LE(area.right() - inkRight, 6) << "from the right edge, beside the sender";
+                    EXPECT_GT(inkLeft - area.left(), 60);
+                } else {
+                    EXPECT_LE(avatar.right(), area.left()) << "the sender at the left";
+                    EXPECT_LE(inkLeft - area.left(), 6) << "from the left edge, beside the sender";
+                    EXPECT_GT(area.right() - inkRight, 60);
+                }
+                // The next message of the group lines up under it.
+                MessageRowData next = data;
+                next.grouped = true;
+                TextMessageWidget nextRow;
+                nextRow.setLayoutDirection(direction);
+                fillTextRow(&nextRow, next);
+                layOutTextRow(&nextRow, next.width, ui::chatlog::computeTextMessageHeight(next).height());
+                auto* nextLabel = TextMessageWidgetPrivate::get(&nextRow)->label;
+                const QRect nextArea(nextLabel->mapTo(&nextRow, QPoint(0, 0)), nextLabel->size());
+                EXPECT_EQ(nextArea.left(), area.left());
+                EXPECT_EQ(nextArea.right(), area.right());
+
+                const QTextBlock block = d->label->document()->firstBlock();
+                EXPECT_EQ(block.textDirection(),
+                    direction == Qt::RightToLeft ? text.ownDirection : Qt::LeftToRight)
+                    << "the paragraph reads in its own direction";
+
+                // The middle of the address, where the document drew it, is the link.
+                const int linkStart = block.position() + block.text().indexOf(link);
+                ASSERT_GE(linkStart, block.position());
+                QTextCursor inLink(d->label->document());
+                inLink.setPosition(linkStart + link.size() / 2);
+                const QPoint at = d->label->cursorRect(inLink).center();
+                const QPoint atInRow = d->label->viewport()->mapTo(&row, at);
+                EXPECT_GT(atInRow.x(), inkLeft);
+                EXPECT_LT(atInRow.x(), inkRight);
+                EXPECT_EQ(d->label->anchorAt(at), link);
+                QSignalSpy clicked(&row, &TextMessageWidget::linkClicked);
+                QTest::mouseClick(d->label->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                ASSERT_EQ(clicked.count(), 1);
+                EXPECT_EQ(clicked.at(0).at(0).toUrl(), QUrl(link));
+            }
+        }
+    }
 }
 
 TEST(TextMessageWidgetTest, MenuButtonOnHoverExceptWhileAFailureStripShows)
