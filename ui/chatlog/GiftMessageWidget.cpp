@@ -272,6 +272,14 @@ int GiftMessageWidgetPrivate::textColumnWidth(int rowWidth) const
     return giftTextColumnWidth(rowWidth, fontScale);
 }
 
+void GiftMessageWidgetPrivate::placeCaption()
+{
+    // The caption starts at the edge the row reads from, as the line above it does, whatever the
+    // script the sender wrote it in.
+    const Qt::Alignment side = q->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    messageLabel->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
 GiftMessageWidget::GiftMessageWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<GiftMessageWidgetPrivate>(this))
@@ -304,6 +312,7 @@ GiftMessageWidget::GiftMessageWidget(QWidget* parent)
     palette.setColor(QPalette::WindowText, colors::secondaryText());
     d->messageLabel->setPalette(palette);
     d->messageLabel->hide();
+    d->placeCaption();
 
     d->whatsThisButton = new Button(ui::chatlog::GiftAction, defaultFontScale, this);
     d->whatsThisButton->setText(whatsThisText());
@@ -476,8 +485,10 @@ void GiftMessageWidget::setSelected(bool selected)
 
 void GiftMessageWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        d->placeCaption();
         d->queueRebuild();
+    }
     QWidget::changeEvent(event);
 }
 

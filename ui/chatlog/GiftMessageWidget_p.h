@@ -26,6 +26,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void queueRebuild();
+    // Puts the sender's caption at the edge the row reads from.
+    void placeCaption();
     void rebuild();
     int textColumnWidth(int rowWidth) const;
 

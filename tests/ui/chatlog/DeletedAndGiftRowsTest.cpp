@@ -397,6 +397,30 @@ TEST(DeletedAndGiftRowsTest, GiftTextStartsAtTheLeadingEdge)
             EXPECT_NEAR(ink.right(), document->textWidth(), 2);
         else
             EXPECT_NEAR(ink.left(), 0, 2);
+        // The sender's caption, in any script, starts at the same edge as the line above it.
+        for (const QString& caption : { QStringLiteral("for you"), QStringLiteral("لك") }) {
+            row.setText(caption);
+            row.layout()->activate();
+            QLabel* label = d->messageLabel;
+            ASSERT_TRUE(label->isVisibleTo(&row));
+            const QImage picture = label->grab().toImage();
+            int left = picture.width();
+            int right = -1;
+            for (int x = 0; x < picture.width(); ++x) {
+                for (int y = 0; y < picture.height(); ++y) {
+                    if (qGray(picture.pixel(x, y)) < 200) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            ASSERT_GE(right, 0) << "the caption is drawn";
+            const qreal ratio = picture.devicePixelRatioF();
+            if (direction == Qt::RightToLeft)
+                EXPECT_GT(left / ratio, label->width() / 2) << qPrintable(caption);
+            else
+                EXPECT_LT(right / ratio, label->width() / 2) << qPrintable(caption);
+        }
     }
 }
 
