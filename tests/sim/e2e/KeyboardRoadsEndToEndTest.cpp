@@ -197,9 +197,12 @@ protected:
         return nullptr;
     }
 
-    // The engine's widget that takes the input of the page shown in `view`.
+    // The engine's widget that takes the input of the page shown in `view`, if any.
     static QWidget* pageInputIn(QWidget* view)
     {
+        // A window showing no ad has no page.
+        if (!view)
+            return nullptr;
         for (QWidget* child : view->findChildren<QWidget*>()) {
             if (child->isVisible()
                 && QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
