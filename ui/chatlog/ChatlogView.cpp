@@ -1,3 +1,4 @@
+#include "ui/helpers/RowHover.h"
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/chatlog/ChatlogView_p.h"
 
@@ -321,31 +322,10 @@ void ChatlogViewPrivate::syncHoverWithPointer()
     // New lines, the wheel and the scroll bar move rows under a pointer that stands still, and
     // nobody tells them: the row that slid away kept its highlight and menu button, and the row
     // now under the pointer, the one a click reaches, showed none.
-    if (!viewport->isVisible())
-        return;
-    const QPoint global = QCursor::pos();
-    QWidget* pointed = QApplication::widgetAt(global);
-    QWidget* under = nullptr;
-    if (pointed && viewport->isAncestorOf(pointed)) {
-        for (const auto& live : qAsConst(visibleRows)) {
-            if (live->widget && (live->widget == pointed || live->widget->isAncestorOf(pointed)))
-                under = live->widget;
-        }
-    }
-    for (const auto& live : qAsConst(visibleRows)) {
-        QWidget* row = live->widget;
-        if (!row || row->underMouse() == (row == under))
-            continue;
-        row->setAttribute(Qt::WA_UnderMouse, row == under);
-        if (row == under) {
-            const QPoint local = row->mapFromGlobal(global);
-            QEnterEvent enter(local, local, global);
-            QCoreApplication::sendEvent(row, &enter);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(row, &leave);
-        }
-    }
+    QVector<QWidget*> rows;
+    for (const auto& live : qAsConst(visibleRows))
+        rows << live->widget;
+    helpers::giveHoverToRowUnderPointer(viewport, rows);
 }
 
 void ChatlogViewPrivate::releaseRow(const std::shared_ptr<ChatlogLiveRow>& live)

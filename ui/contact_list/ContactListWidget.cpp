@@ -1,3 +1,4 @@
+#include "ui/helpers/RowHover.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/contact_list/ContactListWidget_p.h"
 
@@ -357,31 +358,10 @@ void ContactListWidgetPrivate::syncHoverWithPointer()
 {
     // Rows made, moved or kept in place under a pointer that stands still are not told: a row made
     // under it for a moment took the hover, and the row kept under it showed none.
-    if (!content->isVisible())
-        return;
-    const QPoint global = QCursor::pos();
-    QWidget* pointed = QApplication::widgetAt(global);
-    QWidget* under = nullptr;
-    if (pointed && content->isAncestorOf(pointed)) {
-        for (const RowWidgetEntry& entry : qAsConst(rowWidgets)) {
-            if (entry.widget && (entry.widget == pointed || entry.widget->isAncestorOf(pointed)))
-                under = entry.widget;
-        }
-    }
-    for (const RowWidgetEntry& entry : qAsConst(rowWidgets)) {
-        QWidget* row = entry.widget;
-        if (!row || row->underMouse() == (row == under))
-            continue;
-        row->setAttribute(Qt::WA_UnderMouse, row == under);
-        if (row == under) {
-            const QPoint local = row->mapFromGlobal(global);
-            QEnterEvent enter(local, local, global);
-            QCoreApplication::sendEvent(row, &enter);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(row, &leave);
-        }
-    }
+    QVector<QWidget*> rows;
+    for (const RowWidgetEntry& entry : qAsConst(rowWidgets))
+        rows << entry.widget;
+    helpers::giveHoverToRowUnderPointer(content, rows);
 }
 
 void ContactListWidgetPrivate::scheduleLayout()
