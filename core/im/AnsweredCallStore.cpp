@@ -86,6 +86,10 @@ QVector<AnsweredCall> AnsweredCallStore::read(UserId own) const
     QFile file(filePath(own));
     if (!file.exists())
         return calls;
+    const QFileInfo info(file);
+    const qint64 modified = info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    if (cached_.own == own && cached_.size == info.size() && cached_.modified == modified)
+        return cached_.calls;
     if (file.size() > largestFile || !file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "[Answered calls] Cannot read" << file.fileName();
         return calls;
@@ -103,6 +107,7 @@ QVector<AnsweredCall> AnsweredCallStore::read(UserId own) const
             calls.append(*call);
     }
     std::stable_sort(calls.begin(), calls.end(), startsEarlier);
+    cached_ = { own, info.size(), modified, calls };
     return calls;
 }
 

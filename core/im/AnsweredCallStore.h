@@ -47,6 +47,16 @@ private:
     bool write(brevont::domain::UserId own, const QVector<AnsweredCall>& calls) const;
 
     QString folder_;
+    // The last file read or written, with the size and time it had then: each history page asks
+    // for its calls, and the file changes only when a call ends or a history is cleared.
+    struct Cached
+    {
+        brevont::domain::UserId own = 0;
+        qint64 size = -1;
+        qint64 modified = -1;
+        QVector<AnsweredCall> calls;
+    };
+    mutable Cached cached_;
 };
 
 } // namespace core::im
