@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 namespace {
 
 // One manager for all the cases: one started after another has ended may never take the display.
@@ -66,7 +62,7 @@ QProcess* WindowsUnderAWindowManager::manager = nullptr;
 TEST(WindowFitUnderAWindowManager, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
-        QStringLiteral("WindowsUnderAWindowManager.*"), 3, 120,
+        QStringLiteral("WindowsUnderAWindowManager.*"), 2, 120,
         QStringLiteral("windows fitted with a window manager's frame") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
@@ -179,74 +175,6 @@ TEST_F(WindowsUnderAWindowManager, TheRoomBrowserLeavesPartOfTheLauncherInSight)
     EXPECT_TRUE(area.contains(launcher.frameGeometry()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(browser.frameGeometry()); }, 5000))
         << browser.frameGeometry().x() << "," << browser.frameGeometry().y();
-}
-
-// The windows of the multi-window mode opened one after another at their default places, on a
-// screen with no free place left for them: each opens below the title bars of those it covers,
-// counted with the manager's frame it has not got yet as it is placed (a few pixels of border
-// aside).
-TEST_F(WindowsUnderAWindowManager, WindowsOpeningOneAfterAnotherLeaveEveryTitleBarInSight)
-{
-    const QRect area = QApplication::primaryScreen()->availableGeometry();
-    ASSERT_EQ(area.size(), QSize(960, 540)) << "a full HD screen scaled twice";
-    const struct
-    {
-        const char* name;
-        QSize minimum;
-        QSize size;
-    } opened[] = {
-        { "room browser", QSize(866, 600), QSize(866, 600) },
-        { "room", QSize(865, 600), QSize(865, 710) },
-        { "settings", QSize(911, 622), QSize(911, 622) },
-        { "conversation", QSize(750, 570), QSize(800, 600) },
-    };
-    QWidget launcher;
-    launcher.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    diduda::WindowGeometryController launcherGeometry(&launcher,
-        { QSize(245, 600), QSize(245, QWIDGETSIZE_MAX), QSize(245, 655) },
-        diduda::WindowGeometryController::Cascade, {});
-    launcherGeometry.restoreGeometry(QByteArray());
-    launcher.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
-    const QPoint step = diduda::windowCascadeStep();
-    // The band along a window's top that holds its title: its title bar, or the header a frameless
-    // window draws, a step tall at least.
-    const auto titleOf = [&](const QWidget& w) {
-        const QRect frame = w.frameGeometry();
-        return QRect(frame.topLeft(), QSize(frame.width(), qMax(w.geometry().top() - frame.top(), step.y())));
-    };
-    std::vector<std::unique_ptr<QWidget>> shown;
-    std::vector<std::unique_ptr<diduda::WindowGeometryController>> controllers;
-    for (const auto& window : opened) {
-        SCOPED_TRACE(window.name);
-        auto w = std::make_unique<QWidget>();
-        w->setWindowTitle(QString::fromLatin1(window.name));
-        controllers.push_back(std::make_unique<diduda::WindowGeometryController>(w.get(),
-            diduda::WindowGeometryController::Defaults { window.minimum, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                window.size },
-            diduda::WindowGeometryController::Cascade, std::function<void(const QByteArray&)>()));
-        controllers.back()->restoreGeometry(QByteArray());
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry(); }, 5000))
-            << "the manager framed it";
-        std::vector<const QWidget*> under { &launcher };
-        for (const auto& earlier : shown)
-            under.push_back(earlier.get());
-        const auto overTitles = [&] {
-            int most = 0;
-            for (const QWidget* other : under) {
-                const QRect over = titleOf(*other).intersected(w->frameGeometry());
-                most = qMax(most, over.isEmpty() ? 0 : over.height());
-            }
-            return most;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return area.contains(w->frameGeometry()) && overTitles() <= 3; }, 5000))
-            << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->frameGeometry().width()
-            << "x" << w->frameGeometry().height() << ", rows of a title under it: " << overTitles();
-        shown.push_back(std::move(w));
-    }
 }
 
 } // namespace

@@ -68,7 +68,6 @@
 #include "ui/web/WebView.h"
 #include "ui/widgets/StatusMessageWidget.h"
 #include "core/web/js/Notifiers.h"
-#include <QScreen>
 #include <QUrlQuery>
 #include "duzi/emojione/EmojiStorage.h"
 #include "ui/controls/EmojiTextEdit.h"
@@ -786,10 +785,7 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
         kWaitMs));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("echobot"));
     EXPECT_GE(window->width(), 750);
-    // Its least height, or on a screen too small for that below the main window's title, all
-    // the room left there.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_GE(window->height(), std::min(570, available.bottom() + 1 - window->geometry().top()));
+    EXPECT_GE(window->height(), 570);
     auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
     ASSERT_NE(header, nullptr);
     // The header spans the window once the window is laid out.
