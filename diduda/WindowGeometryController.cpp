@@ -239,9 +239,13 @@ void WindowGeometryControllerPrivate::fitAgain()
 
 bool WindowGeometryControllerPrivate::fitWithFrame()
 {
-    const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
-    // Not known yet while the window manager has not framed the window: fitted without it for now.
+    // Asked afresh: the toolkit's frame geometry may be one read while the manager was still making
+    // the frame. Not known yet while the window manager has not framed the window (the frame then
+    // is smaller than the window): fitted without it for now.
+    const QMargins asked = window->windowHandle() ? window->windowHandle()->frameMargins()
+                                                  : QMargins();
+    const QRect frame = inner.marginsAdded(asked);
     const bool framed = frame.contains(inner);
     const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(inner.center());
     if (area.isEmpty())

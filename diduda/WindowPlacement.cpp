@@ -12,6 +12,9 @@
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+#include <QWindow>
+
+#include <tuple>
 
 namespace diduda {
 
@@ -44,27 +47,46 @@ bool isFramed(const QWidget* window)
 
 QMargins frameMarginsOf(const QWidget* shown)
 {
-    const QRect outer = shown->frameGeometry();
+    const QRect outer = base::frameOnScreen(shown);
     const QRect inner = shown->geometry();
     return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
         outer.bottom() - inner.bottom() };
 }
 
-// The frame a window manager puts around a window is known only once it maps: until then, that of
-// a shown window of the program with a frame of the same kind, the preferred one first.
+// The frame a window manager puts around a window is known only once it maps (a window showing
+// for the first time counts as visible already, its frame still unknown): until then, that of a
+// shown window of the program with a frame of the same kind, known, the preferred one first.
 QMargins guessedFrameMargins(const QWidget* window, const QWidget* preferred)
 {
     if (!isFramed(window))
         return {};
-    if (window->isVisible())
-        return frameMarginsOf(window);
-    if (preferred && preferred->isVisible() && isFramed(preferred))
-        return frameMarginsOf(preferred);
+    const auto known = [](const QWidget* shown) {
+        return shown && shown->isVisible() && isFramed(shown) ? frameMarginsOf(shown) : QMargins();
+    };
+    if (const QMargins own = known(window); !own.isNull())
+        return own;
+    if (const QMargins given = known(preferred); !given.isNull())
+        return given;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && isStackedWindow(other) && isFramed(other))
-            return frameMarginsOf(other);
+        if (other == window || !isStackedWindow(other))
+            continue;
+        if (const QMargins margins = known(other); !margins.isNull())
+            return margins;
     }
     return {};
+}
+
+// The frame a window is placed with. One no shown window tells of yet, where a window manager
+// runs: the sides it gives at least, so that fitted inside the area the window does not come to lie
+// over another, and a title bar as tall as the usual ones, so that it does not come to lie over
+// another's title.
+QMargins placingFrameMargins(const QWidget* window)
+{
+    const QMargins margins = guessedFrameMargins(window, nullptr);
+    if (!margins.isNull() || !isFramed(window) || !base::windowManagerRunning())
+        return margins;
+    const int border = dpiScaledX(4);
+    return { border, windowCascadeStep().y() / 2, border, border };
 }
 
 // The window's size as it will show: with the frame and, where no window manager runs, the
@@ -144,7 +166,7 @@ QVector<ShownWindow> otherShownWindows(const QWidget* window)
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
             && !other->isMaximized() && !other->isFullScreen() && !passing(other))
-            shown.append({ other, other->frameGeometry() });
+            shown.append({ other, base::frameOnScreen(other) });
     }
     return shown;
 }
@@ -239,13 +261,7 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 {
     const QVector<ShownWindow> others = otherShownWindows(window);
     const QPoint step = windowCascadeStep();
-    QMargins margins = guessedFrameMargins(window, nullptr);
-    // A frame not known yet: the sides a window manager gives it at least, so that fitted inside the
-    // area it does not come to lie over the other.
-    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
-        const int border = dpiScaledX(4);
-        margins = QMargins(border, 0, border, border);
-    }
+    const QMargins margins = placingFrameMargins(window);
     const QPoint frameOffset(margins.left(), margins.top());
     const QSize asShown = sizeAsShown(window, margins);
     // What the frame and a stand-in title bar add to the window's own size.
@@ -370,14 +386,14 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 }
 
 // The band along a window's top that holds its title: the window manager's title bar, or the
-// stand-in bar, or else the header a frameless window draws itself (no taller than a step).
+// stand-in bar, or else the header a frameless window draws itself; a step tall at least, so that
+// a window kept off it leaves the title readable and a line beneath it to click.
 QRect titleStripOf(const QWidget* window, const QRect& frame)
 {
     int height = window->geometry().top() - frame.top();
     if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
         height += bar->addedHeight();
-    if (height <= 0)
-        height = windowCascadeStep().y();
+    height = qMin(qMax(height, windowCascadeStep().y()), frame.height());
     return QRect(frame.topLeft(), QSize(frame.width(), height));
 }
 
@@ -396,11 +412,6 @@ QVector<QRect> keptPartsOf(const QWidget* window)
     return parts;
 }
 
-qint64 coveredArea(const QRect& over, const QRect& under)
-{
-    return overlapArea(over, under);
-}
-
 struct SightOfOthers
 {
     QRect frame;
@@ -408,28 +419,57 @@ struct SightOfOthers
     QVector<QRect> parts;
 };
 
-// What a window at `frame` hides of the others: their titles weigh most, then what they declared
-// must stay in sight, then the rest of them.
-qint64 hidingCost(const QRect& frame, const QVector<SightOfOthers>& others)
+// What a window at a place hides of the others, compared in this order: another's very place
+// (the one below shows nothing at all), their titles, how far the window is made shorter than its
+// least size to spare them, what the others declared must stay in sight, how much smaller than
+// asked the window is made, the rest of the others, and how far it moves.
+struct Hiding
+{
+    qint64 samePlace = 0;
+    qint64 titles = 0;
+    qint64 belowLeast = 0;
+    qint64 parts = 0;
+    qint64 shrunk = 0;
+    qint64 frames = 0;
+    qint64 distance = 0;
+
+    bool hidesNothing() const { return !samePlace && !titles && !parts && !frames; }
+    bool operator<(const Hiding& o) const
+    {
+        return std::tie(samePlace, titles, belowLeast, parts, shrunk, frames, distance)
+            < std::tie(o.samePlace, o.titles, o.belowLeast, o.parts, o.shrunk, o.frames, o.distance);
+    }
+};
+
+Hiding hidingOf(const QRect& frame, const QVector<SightOfOthers>& others)
 {
     const QPoint step = windowCascadeStep();
-    qint64 cost = 0;
+    Hiding hiding;
     for (const SightOfOthers& other : others) {
-        // At another's very place, the one below shows nothing at all.
         const QPoint apart = frame.topLeft() - other.frame.topLeft();
         if (qAbs(apart.x()) < step.x() && qAbs(apart.y()) < step.y())
-            cost += qint64(1) << 50;
-        cost += 1000 * coveredArea(frame, other.title);
+            ++hiding.samePlace;
+        hiding.titles += overlapArea(frame, other.title);
         for (const QRect& part : other.parts)
-            cost += 500 * coveredArea(frame, part);
-        cost += coveredArea(frame, other.frame);
+            hiding.parts += overlapArea(frame, part);
+        hiding.frames += overlapArea(frame, other.frame);
     }
-    return cost;
+    return hiding;
+}
+
+void addUnique(QVector<int>& values, int value)
+{
+    if (!values.contains(value))
+        values.append(value);
 }
 
 // Where the window placed so far still lies over another's title or a part it keeps in sight, it
-// moves to the place nearest that hides least of them: beside the others, at the cascade's places,
-// or anywhere on the area in steps.
+// moves to the place that hides least of them: beside the others, below their titles, at the
+// cascade's places, or anywhere on the area in steps; made smaller, as far as its least size, where
+// that spares a title or a declared part. Where the screen has no room for that (a screen scaled
+// twice, its windows all about as large as it), it goes below the titles it would cover, shorter
+// than its least size, down to half the area's height: the others' titles stay in sight one below
+// the other, as in a cascade.
 void keepOthersInSight(QWidget* window, std::optional<QRect> area)
 {
     QVector<SightOfOthers> others;
@@ -437,63 +477,118 @@ void keepOthersInSight(QWidget* window, std::optional<QRect> area)
         others.append({ shown.frame, titleStripOf(shown.widget, shown.frame), keptPartsOf(shown.widget) });
     if (others.isEmpty())
         return;
-    QMargins margins = guessedFrameMargins(window, nullptr);
-    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
-        const int border = dpiScaledX(4);
-        margins = QMargins(border, 0, border, border);
-    }
+    const QMargins margins = placingFrameMargins(window);
     const QPoint frameOffset(margins.left(), margins.top());
     const QRect frame(window->geometry().topLeft() - frameOffset, sizeAsShown(window, margins));
     const QRect within = area ? *area : base::availableAreaAt(frame.center());
     if (within.isEmpty())
         return;
+    // What the frame and a stand-in title bar add to the window's own size.
+    const QSize added = frame.size() - window->size();
     const QSize size = frame.size().boundedTo(within.size());
+    const QSize least = window->minimumSize().grownBy(QMargins(0, 0, added.width(), added.height())).boundedTo(size);
     const QRect start = base::movedInside(QRect(frame.topLeft(), size), within);
-    const qint64 startCost = hidingCost(start, others);
-    if (startCost == 0)
+    const auto hidingAt = [&](const QRect& to) {
+        Hiding hiding = hidingOf(to, others);
+        hiding.belowLeast = qMax(0, least.height() - to.height());
+        hiding.shrunk = qint64(size.width()) * size.height() - qint64(to.width()) * to.height();
+        const QPoint off = to.topLeft() - start.topLeft();
+        hiding.distance = qint64(off.x()) * off.x() + qint64(off.y()) * off.y();
+        return hiding;
+    };
+    Hiding bestHiding = hidingAt(start);
+    if (bestHiding.hidesNothing())
         return;
-    QVector<QPoint> spots;
+    QRect best = start;
+    const QPoint step = windowCascadeStep();
+    const QPoint cascade(dpiScaledX(50), dpiScaledY(50));
     QRect centred(QPoint(), size);
     centred.moveCenter(within.center());
-    const QPoint cascade(dpiScaledX(50), dpiScaledY(50));
-    spots << centred.topLeft() - cascade << centred.topLeft() << centred.topLeft() + cascade;
+
+    // The lefts for a width and the tops for a height: along the others' edges and below their
+    // titles, at the cascade's places, and in steps over the whole area.
+    const auto leftsFor = [&](int width) {
+        QVector<int> xs { start.left(), within.left(), within.right() + 1 - width, centred.left(),
+            centred.left() - cascade.x(), centred.left() + cascade.x() };
+        for (const SightOfOthers& other : qAsConst(others)) {
+            xs << other.frame.left() << other.frame.right() + 1 << other.frame.left() - width
+               << other.frame.left() + step.x();
+            for (const QRect& part : other.parts)
+                xs << part.right() + 1 << part.left() - width;
+        }
+        for (int x = within.left(); x + width <= within.right() + 1; x += step.x())
+            xs << x;
+        return xs;
+    };
+    QVector<int> tops { start.top(), within.top(), centred.top(), centred.top() - cascade.y(),
+        centred.top() + cascade.y() };
+    // Where a rectangle of a height ends at what lies below it.
+    QVector<int> bottoms { within.bottom() + 1 };
     for (const SightOfOthers& other : qAsConst(others)) {
-        for (const int top : { other.frame.top(), within.top(), start.top() }) {
-            spots << QPoint(other.frame.right() + 1, top) << QPoint(other.frame.left() - size.width(), top);
+        tops << other.frame.top() << other.title.bottom() + 1 << other.frame.bottom() + 1;
+        bottoms << other.frame.top() << other.frame.bottom() + 1;
+        for (const QRect& part : other.parts) {
+            tops << part.bottom() + 1;
+            bottoms << part.top();
         }
-        spots << QPoint(other.frame.left(), other.frame.bottom() + 1)
-              << QPoint(start.left(), other.frame.bottom() + 1)
-              << QPoint(start.left(), other.frame.top() - size.height());
     }
-    const QPoint step = windowCascadeStep();
-    for (int y = within.top(); y + size.height() <= within.bottom() + 1; y += step.y()) {
-        for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
-            spots << QPoint(x, y);
-        spots << QPoint(within.right() + 1 - size.width(), y);
-    }
-    for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
-        spots << QPoint(x, within.bottom() + 1 - size.height());
-    QRect best = start;
-    qint64 bestCost = startCost;
-    qint64 bestDistance = 0;
-    for (const QPoint& spot : qAsConst(spots)) {
-        const QRect to(spot, size);
+    for (int y = within.top(); y <= within.bottom(); y += step.y())
+        tops << y;
+    QVector<int> widths { size.width() };
+    addUnique(widths, least.width());
+    QVector<int> heights { size.height() };
+    addUnique(heights, least.height());
+
+    const auto consider = [&](const QRect& to) {
         if (!within.contains(to))
-            continue;
-        const qint64 cost = hidingCost(to, others);
-        const QPoint off = spot - start.topLeft();
-        const qint64 distance = qint64(off.x()) * off.x() + qint64(off.y()) * off.y();
-        if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+            return;
+        const Hiding hiding = hidingAt(to);
+        if (hiding < bestHiding) {
             best = to;
-            bestCost = cost;
-            bestDistance = distance;
+            bestHiding = hiding;
         }
+    };
+    // At its size or its least, from a top down or ending at what lies below; or as tall as fits
+    // between a top and what lies below.
+    const auto search = [&](int floorHeight, int ceilingHeight) {
+        QVector<QPair<int, int>> spans;
+        for (const int height : qAsConst(heights)) {
+            if (height < floorHeight || height > ceilingHeight)
+                continue;
+            for (const int top : qAsConst(tops))
+                spans << qMakePair(top, height);
+            for (const int bottom : qAsConst(bottoms))
+                spans << qMakePair(bottom - height, height);
+        }
+        for (const int top : qAsConst(tops)) {
+            for (const int bottom : qAsConst(bottoms)) {
+                if (bottom - top >= floorHeight)
+                    spans << qMakePair(top, qMin(bottom - top, ceilingHeight));
+            }
+        }
+        for (const int width : qAsConst(widths)) {
+            const QVector<int> lefts = leftsFor(width);
+            for (const auto& span : qAsConst(spans)) {
+                for (const int left : lefts)
+                    consider(QRect(left, span.first, width, span.second));
+            }
+        }
+    };
+    search(least.height(), size.height());
+    if (bestHiding.titles > 0 || bestHiding.samePlace > 0) {
+        // No place at its least size leaves every title in sight: shorter than that, below them.
+        const int floorHeight = qMin(least.height(), within.height() / 2);
+        search(floorHeight, least.height() - 1);
     }
     if (best == QRect(frame.topLeft(), frame.size()))
         return;
-    const QSize own = best.size() - (frame.size() - window->size());
-    if (own != window->size())
-        window->resize(own.expandedTo(window->minimumSize()));
+    const QSize own = best.size() - added;
+    if (own != window->size()) {
+        // Smaller than its least size only here, where the screen leaves it no more room.
+        if (own.width() < window->minimumWidth() || own.height() < window->minimumHeight())
+            window->setMinimumSize(window->minimumSize().boundedTo(own));
+        window->resize(own);
+    }
     shiftWindow(window, best.topLeft() - frame.topLeft());
 }
 
@@ -503,7 +598,7 @@ bool hidesMostOfAnothersTitle(const QWidget* window)
 {
     if (!window)
         return false;
-    const QRect frame = window->frameGeometry();
+    const QRect frame = base::frameOnScreen(window);
     for (const ShownWindow& shown : otherShownWindows(window)) {
         const QRect title = titleStripOf(shown.widget, shown.frame);
         if (2 * overlapArea(frame, title) >= qint64(title.width()) * title.height())
@@ -542,7 +637,7 @@ void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area)
 {
     if (!window || !window->isVisible() || window->isMaximized() || window->isFullScreen())
         return;
-    const QRect frame = window->frameGeometry();
+    const QRect frame = base::frameOnScreen(window);
     const QRect within = area ? *area : base::availableAreaAt(frame.center());
     if (within.isEmpty())
         return;
@@ -552,7 +647,7 @@ void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area)
     if (size != window->size())
         window->resize(size);
     // A window that could not be made small enough shows its top-left corner, where the title is.
-    const QRect shown = window->frameGeometry();
+    const QRect shown = base::frameOnScreen(window);
     const QRect inside = base::movedInside(shown, within);
     if (inside != shown)
         window->move(window->pos() + (inside.topLeft() - shown.topLeft()));
@@ -572,7 +667,7 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
     QRect frame(QPoint(), sizeAsShown(window, margins));
     QRect area;
     if (ownerShown) {
-        const QPoint centre = ownerWindow->frameGeometry().center();
+        const QPoint centre = base::frameOnScreen(ownerWindow).center();
         area = base::availableAreaAt(centre);
         frame.moveCenter(centre);
     } else {
@@ -592,6 +687,33 @@ namespace {
 
 // Marks a window already seen showing once.
 const char* const kFirstShownProperty = "diduda_firstShown";
+
+// Set on a window shown and not yet drawn since: its place is read back from the display then.
+const char* const kPlaceToReadProperty = "diduda_placeToRead";
+
+// A window manager that frames a window as it maps may leave the toolkit believing it stands at
+// the frame's corner (a frameless window at the screen's corner, where it is not): every later
+// placement, and every menu opened from it, would go from there. Once drawn, the window takes the
+// place the display has it at.
+void takePlaceFromDisplay(QWindow* handle)
+{
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == handle) {
+            window = top;
+            break;
+        }
+    }
+    if (!window || !window->property(kPlaceToReadProperty).toBool() || !handle->isExposed())
+        return;
+    window->setProperty(kPlaceToReadProperty, QVariant());
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const std::optional<QPoint> shown = base::positionOnDisplay(window);
+    const QPoint believed = window->geometry().topLeft();
+    if (shown && *shown != believed)
+        window->move(window->pos() + (*shown - believed));
+}
 
 // The program's windows as they stack where no window manager stacks them: the last raised or
 // shown on top.
@@ -634,6 +756,10 @@ protected:
         case QEvent::Hide:
         case QEvent::MouseButtonPress:
             break;
+        case QEvent::Expose:
+            if (auto* handle = qobject_cast<QWindow*>(watched))
+                takePlaceFromDisplay(handle);
+            return false;
         default:
             return false;
         }
@@ -651,6 +777,7 @@ protected:
             return false;
         }
         putOnTop(widget);
+        widget->setProperty(kPlaceToReadProperty, true);
         if (widget->property(kFirstShownProperty).toBool())
             return false;
         widget->setProperty(kFirstShownProperty, true);

@@ -30,8 +30,10 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullo
 // default place, with the other moved along as little as lets the two stand side by side; else a
 // step down and right of it (made smaller as far as its minimum size lets it); else the two at
 // opposite ends of the area. Where it still lies over another's title or a part it keeps in sight,
-// it goes to the nearest place that hides least of them. The area defaults to the available area
-// of the window's screen.
+// it goes to the place that hides least of them, titles first, made smaller as far as its minimum
+// size where that spares one; where no such place leaves every title in sight, below the titles,
+// shorter than its minimum (down to half the area). The area defaults to the available area of the
+// window's screen.
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
 
 // Whether the window lies over half or more of another shown window's title.

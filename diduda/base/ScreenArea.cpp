@@ -53,7 +53,7 @@ private:
     void fit()
     {
         // The frame the window manager adds counts: the title bar must stay reachable.
-        const QRect frame = window_->frameGeometry();
+        const QRect frame = frameOnScreen(window_);
         const QRect inside = movedInside(frame, availableAreaAt(frame.center()));
         if (inside != frame)
             window_->move(window_->pos() + (inside.topLeft() - frame.topLeft()));
@@ -95,6 +95,25 @@ QRect movedInside(const QRect& rect, const QRect& area)
     if (moved.top() < area.top())
         moved.moveTop(area.top());
     return moved;
+}
+
+QRect frameOnScreen(const QWidget* window)
+{
+    if (!window)
+        return {};
+    if (!window->isWindow())
+        return window->frameGeometry();
+    const QRect inner = window->geometry();
+    QMargins margins;
+    if (const QWindow* handle = window->windowHandle()) {
+        margins = handle->frameMargins();
+    } else {
+        const QRect outer = window->frameGeometry();
+        margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom());
+    }
+    return inner.marginsAdded(QMargins(qMax(0, margins.left()), qMax(0, margins.top()), qMax(0, margins.right()),
+        qMax(0, margins.bottom())));
 }
 
 void keepInsideScreen(QWidget* window)

@@ -20,6 +20,12 @@ void overrideAvailableArea(std::optional<QRect> area);
 // top-left corner inside, where the title bar and the first controls are.
 QRect movedInside(const QRect& rect, const QRect& area);
 
+// A window's rectangle with the frame a window manager put round it, as the display has it now.
+// The toolkit's own frame geometry may have been read while the manager was still making the frame
+// (a one-pixel square) and keeps that until the window next moves: here the margins are asked
+// afresh, and never taken as negative.
+QRect frameOnScreen(const QWidget* window);
+
 // Keeps a top-level window inside the available area of the screen it opens on, each time it is
 // shown; the user may still move it out afterwards.
 void keepInsideScreen(QWidget* window);

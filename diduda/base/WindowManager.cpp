@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -48,6 +50,23 @@ public:
         return XGetSelectionOwner(display_, XInternAtom(display_, selection.constData(), False)) != 0;
     }
 
+    std::optional<QPoint> rootPosition(unsigned long window) const
+    {
+        if (!display_)
+            return std::nullopt;
+        const auto previous = XSetErrorHandler(&ManagerQuery::ignoreErrors);
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        const bool known
+            = XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        if (!known)
+            return std::nullopt;
+        return QPoint(x, y);
+    }
+
 private:
     static int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -77,6 +96,12 @@ private:
     Display* display_ = nullptr;
 };
 
+ManagerQuery& displayQuery()
+{
+    static ManagerQuery query;
+    return query;
+}
+
 } // namespace
 
 bool windowManagerRunning()
@@ -85,8 +110,22 @@ bool windowManagerRunning()
         return *managerOverride();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    static ManagerQuery query;
-    return query.running();
+    return displayQuery().running();
+}
+
+std::optional<QPoint> positionOnDisplay(const QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created)
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    const std::optional<QPoint> device = displayQuery().rootPosition(static_cast<unsigned long>(window->winId()));
+    if (!device)
+        return std::nullopt;
+    // Scaled about the screen's corner, as the toolkit scales.
+    const QScreen* screen = window->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const qreal ratio = window->devicePixelRatioF();
+    return origin + (QPointF(*device - origin) / ratio).toPoint();
 }
 
 void overrideWindowManagerRunning(std::optional<bool> running)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPoint>
+
 #include <optional>
+
+class QWidget;
 
 namespace diduda::base {
 
@@ -8,6 +12,12 @@ namespace diduda::base {
 // windows when asked. A bare X server has none; there a frameless window does such things itself.
 // Platforms other than X11 place their windows themselves and count as having one.
 bool windowManagerRunning();
+
+// Where the display server has a shown window's own area now (its top-left corner, in the program's
+// logical pixels); nullopt off X11 or where it cannot tell. A window manager that frames a window
+// may leave the toolkit believing the window stands at the frame's corner, which it keeps until the
+// window next moves.
+std::optional<QPoint> positionOnDisplay(const QWidget* window);
 
 // Overrides the answer (tests); nullopt returns to the display's answer.
 void overrideWindowManagerRunning(std::optional<bool> running);

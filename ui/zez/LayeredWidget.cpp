@@ -164,7 +164,7 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
     if (showsInOwnWindow(host)) {
         setParent(nullptr);
         setWindowFlags(Qt::Dialog);
-        const QRect area = window ? window->frameGeometry()
+        const QRect area = window ? diduda::base::frameOnScreen(window)
                                   : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
         move(area.center() - rect().center());
         diduda::base::keepInsideScreen(this);

@@ -463,8 +463,12 @@ TEST(WindowPlacement, WindowsOpeningByDefaultKeepEveryTitleAndDeclaredPartInSigh
         { "1920x1080, three", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser, kHome }, true, true },
         { "a panel below", QRect(0, 0, 1920, 1040), four, true, false },
         { "2560x1440", QRect(0, 0, 2560, 1440), five, true, true },
-        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, false, false },
-        { "1366x768, full", QRect(0, 0, 1366, 728), five, false, false },
+        // Every window about as large as the screen: each opens below the titles it would cover.
+        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, true, false },
+        { "1920x1080 scaled twice, four", QRect(0, 0, 960, 540), four, true, false },
+        { "1920x1080 scaled twice, rooms and a conversation", QRect(0, 0, 960, 540),
+            { kLauncher, kRoom, kRoom, kConversation, kSettings }, true, false },
+        { "1366x768, full", QRect(0, 0, 1366, 728), five, true, false },
         { "a room and a second room", QRect(0, 0, 1920, 1080), { kLauncher, kRoom, kRoom }, true, false },
     };
     for (const auto& row : rows) {
@@ -664,5 +668,46 @@ TEST(WindowPlacement, AWindowOpenedAgainOverAnothersTitleMakesRoom)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
         EXPECT_FALSE(titleOf(*conversation).intersects(settings.geometry()))
             << settings.x() << "," << settings.y();
+    }
+}
+
+// A window that would hide a part another one declared must stay in sight (a room's message box)
+// opens clear of it: at its own size where there is room for that, else made smaller, as far as its
+// least size, rather than over the part.
+TEST(WindowPlacement, AWindowIsMadeSmallerTowardItsLeastSizeRatherThanHideADeclaredPart)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const struct
+    {
+        const char* name;
+        int otherHeight; // the other spans the screen's width from its top, its message box at its foot
+        bool shrunk;
+    } rows[] = {
+        { "room below the other at its size", 300, false },
+        { "room below the other only when smaller", 500, true },
+    };
+    const diduda::WindowGeometryController::Defaults defaults { QSize(900, 560),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(900, 700) };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto other = shownWindowAt(QRect(0, 0, 1920, row.otherHeight));
+        auto* messageBox = new QWidget(other.get());
+        messageBox->setGeometry(0, row.otherHeight - 60, 1920, 60);
+        messageBox->show();
+        diduda::keepInSight(messageBox);
+        QWidget window;
+        auto* geometry = new diduda::WindowGeometryController(
+            &window, defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(QByteArray());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect kept(messageBox->mapToGlobal(QPoint()), messageBox->size());
+        const QRect frame = window.frameGeometry();
+        EXPECT_FALSE(frame.intersects(kept)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                             << frame.height();
+        EXPECT_FALSE(frame.intersects(titleOf(*other)));
+        EXPECT_TRUE(kPlacementDesktop.contains(frame));
+        EXPECT_GE(window.height(), defaults.minimumSize.height());
+        EXPECT_EQ(window.height() < defaults.size.height(), row.shrunk) << window.height();
     }
 }

@@ -68,6 +68,7 @@
 #include "ui/web/WebView.h"
 #include "ui/widgets/StatusMessageWidget.h"
 #include "core/web/js/Notifiers.h"
+#include <QScreen>
 #include <QUrlQuery>
 #include "duzi/emojione/EmojiStorage.h"
 #include "ui/controls/EmojiTextEdit.h"
@@ -785,7 +786,10 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
         kWaitMs));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("echobot"));
     EXPECT_GE(window->width(), 750);
-    EXPECT_GE(window->height(), 570);
+    // Its least height, or on a screen too small for that below the main window's title, all
+    // the room left there.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(window->height(), std::min(570, available.bottom() + 1 - window->geometry().top()));
     auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
     ASSERT_NE(header, nullptr);
     // The header spans the window once the window is laid out.

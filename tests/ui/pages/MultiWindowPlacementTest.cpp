@@ -85,6 +85,16 @@ TEST(MultiWindowPlacementScaledTwice, UnderXvfb)
     testsupport::expectPassesUnderXvfb(rerun);
 }
 
+// 1920x1080 scaled twice leaves no free place: every window is about as large as the screen.
+TEST(MultiWindowPlacementOnASmallScreen, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
+        QStringLiteral("MultiWindowPlacementOnBareDisplay.*"), 1, 90,
+        QStringLiteral("multi-window windows on a bare display of 960x540 logical pixels") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
 TEST_F(MultiWindowPlacementOnBareDisplay, FourWindowsOpenApartAndLeaveEveryTitleInSight)
 {
     auto* controller

@@ -21,7 +21,7 @@ void placeOverOwner(QWidget* picker, QWidget* owner)
     if (!ownerWindow || !ownerWindow->isVisible())
         return;
     diduda::placeOnOwner(picker, ownerWindow);
-    const QRect ownerFrame = ownerWindow->frameGeometry();
+    const QRect ownerFrame = diduda::base::frameOnScreen(ownerWindow);
     QRect frame(picker->pos(), picker->size());
     if (frame.top() >= ownerFrame.top())
         return;

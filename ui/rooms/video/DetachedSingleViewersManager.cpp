@@ -451,7 +451,7 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
     for (QWidget* host : hosts) {
         if (!host || !host->isVisible())
             continue;
-        const QRect frame = host->frameGeometry();
+        const QRect frame = diduda::base::frameOnScreen(host);
         auto* container = qobject_cast<diduda::WindowContainer*>(host);
         const int header = host->geometry().top() - frame.top() + (container ? container->headerHeight() : 0);
         if (header > 0)
@@ -494,7 +494,7 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
     const bool mainShown = main && main != host && main->isVisible() && !main->isMinimized();
     QRegion read;
     if (hostShown)
-        read += host->frameGeometry();
+        read += diduda::base::frameOnScreen(host);
     QWidget* room = current ? current->roomWidget() : nullptr;
     if (room && room->isVisible()) {
         for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
@@ -506,9 +506,9 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
         // The room's window is taken to lie over the main window, as it does when its videos
         // are opened from it, unless the main window is the one in use: what it hides of the
         // main window is not read.
-        QRegion mainRead(main->frameGeometry());
+        QRegion mainRead(diduda::base::frameOnScreen(main));
         if (hostShown && QApplication::activeWindow() != main)
-            mainRead -= host->frameGeometry();
+            mainRead -= diduda::base::frameOnScreen(host);
         read += mainRead;
     }
     return QVector<QRect>(read.begin(), read.end());
@@ -539,7 +539,7 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::programWindows(const QWidget
         const Qt::WindowType type = top->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
             continue;
-        frames << top->frameGeometry();
+        frames << diduda::base::frameOnScreen(top);
     }
     return frames;
 }
@@ -548,9 +548,9 @@ DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const 
 {
     DetachedWindowPlacement placement;
     QWidget* host = roomHost();
-    placement.area = diduda::base::availableAreaAt(host ? host->frameGeometry().center() : QPoint());
+    placement.area = diduda::base::availableAreaAt(host ? diduda::base::frameOnScreen(host).center() : QPoint());
     if (host)
-        placement.room = host->frameGeometry();
+        placement.room = diduda::base::frameOnScreen(host);
     for (widgets::DetachedWindow* window : windows) {
         if (window->window() == placed)
             continue;
@@ -567,7 +567,7 @@ void DetachedSingleViewersManagerPrivate::watchHost(QObject* object)
     auto* host = qobject_cast<QWidget*>(object);
     if (!host || hostFrames.contains(host))
         return;
-    hostFrames.insert(host, host->isVisible() ? host->frameGeometry() : QRect());
+    hostFrames.insert(host, host->isVisible() ? diduda::base::frameOnScreen(host) : QRect());
     host->installEventFilter(this);
     connect(host, &QObject::destroyed, this, [this, host] { hostFrames.remove(host); });
 }
@@ -581,7 +581,7 @@ bool DetachedSingleViewersManagerPrivate::eventFilter(QObject* watched, QEvent* 
         const auto found = hostFrames.find(host);
         if (found != hostFrames.end() && host->isVisible()) {
             const QRect before = *found;
-            const QRect now = host->frameGeometry();
+            const QRect now = diduda::base::frameOnScreen(host);
             *found = now;
             if (!before.isNull() && before != now)
                 followHost(host, before, now);
@@ -625,7 +625,7 @@ void DetachedSingleViewersManagerPrivate::followHost(QWidget* host, const QRect&
 
 void DetachedSingleViewersManagerPrivate::keepOffGrownHost(QWidget* host)
 {
-    const QRect frame = host->frameGeometry();
+    const QRect frame = diduda::base::frameOnScreen(host);
     const QVector<widgets::DetachedWindow*> shown = videoWindows;
     for (widgets::DetachedWindow* window : shown) {
         QWidget* dialog = window->window();
