@@ -2,6 +2,7 @@
 // manager puts around a window is known only once it maps, and the window with it must fit.
 #include "diduda/WindowGeometryController.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/base/WindowFrames.h"
 #include "diduda/base/WindowManager.h"
 #include "tests/support/XvfbRerun.h"
 
@@ -25,6 +26,8 @@ protected:
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (!testsupport::onXDisplay() || openbox.isEmpty())
             return;
+        // As the program does at its start.
+        diduda::base::keepWindowFramesCurrent();
         manager = new QProcess;
         manager->start(openbox, { QStringLiteral("--sm-disable") });
         manager->waitForStarted();
