@@ -60,7 +60,8 @@ public:
         // The toolkit takes the new frame in after this filter: read it once that is done.
         QPointer<QWindow> window = widgetWindowOf(changed->window);
         if (window)
-            QMetaObject::invokeMethod(this, [window] { readFrameAgain(window); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [window] { readFrameAgain(window); }, Qt::QueuedConnection);
         return false;
     }
 

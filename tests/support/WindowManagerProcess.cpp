@@ -128,7 +128,7 @@ public:
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display_, root(), atom("_NET_CLIENT_LIST"), 0, 1024, False, XA_WINDOW, &type,
                 &format, &count, &after, &data)
-                != Success)
+            != Success)
             return false;
         bool listed = false;
         if (data && format == 32) {
@@ -155,8 +155,8 @@ private:
         unsigned long after = 0;
         unsigned char* data = nullptr;
         Window value = 0;
-        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
-                &data)
+        if (XGetWindowProperty(
+                display_, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
                 == Success
             && data) {
             if (type == XA_WINDOW && format == 32 && count == 1)

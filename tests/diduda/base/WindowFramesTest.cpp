@@ -40,7 +40,8 @@ public:
             return;
         previousHandler_ = XSetErrorHandler(&noteRefusal);
         managerRefused = false;
-        XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask | SubstructureNotifyMask);
+        XSelectInput(
+            display_, DefaultRootWindow(display_), SubstructureRedirectMask | SubstructureNotifyMask);
         XSync(display_, False);
         running_ = !managerRefused;
     }
@@ -87,12 +88,12 @@ public:
         int x = 0;
         int y = 0;
         XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-        XMoveResizeWindow(display_, frame_, x, y - title, unsigned(attributes.width),
-            unsigned(attributes.height + title));
+        XMoveResizeWindow(
+            display_, frame_, x, y - title, unsigned(attributes.width), unsigned(attributes.height + title));
         XMoveWindow(display_, window, 0, title);
         const long extents[] = { 0, 0, title, 0 };
-        XChangeProperty(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL,
-            32, PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
+        XChangeProperty(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+            PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
         XMapWindow(display_, window);
         XMapWindow(display_, frame_);
         XSync(display_, False);
@@ -161,8 +162,9 @@ protected:
 
 TEST(WindowFrames, UnderXvfb)
 {
-    testsupport::expectPassesUnderXvfb({ QStringLiteral("800x600x24"), QStringLiteral("WindowFramesOnDisplay.*"), 2,
-        60, QStringLiteral("frames a window manager finishes round a window") });
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("800x600x24"), QStringLiteral("WindowFramesOnDisplay.*"), 2, 60,
+            QStringLiteral("frames a window manager finishes round a window") });
 }
 
 // The frame read while the window showed in its first frame gives way to the finished one.
@@ -197,7 +199,8 @@ TEST_F(WindowFramesOnDisplay, TheFrameIsTheNewOneAsTheWindowShowsAgain)
         QRect* seen = nullptr;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && seen->isNull())
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()
+                && seen->isNull())
                 *seen = window->frameGeometry();
             return false;
         }
@@ -207,7 +210,8 @@ TEST_F(WindowFramesOnDisplay, TheFrameIsTheNewOneAsTheWindowShowsAgain)
     window.windowHandle()->installEventFilter(&watch);
     manager.finishFrame(window.winId(), kTitle);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !atShow.isNull(); }));
-    EXPECT_EQ(atShow, kFramed) << atShow.x() << "," << atShow.y() << " " << atShow.width() << "x" << atShow.height();
+    EXPECT_EQ(atShow, kFramed) << atShow.x() << "," << atShow.y() << " " << atShow.width() << "x"
+                               << atShow.height();
 }
 
 } // namespace
