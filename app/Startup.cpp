@@ -135,6 +135,7 @@
 #include "diduda/animation/LottieAnimation.h"
 #include "diduda/base/SharedOpenGl.h"
 #include "diduda/base/UncoveredRepaint.h"
+#include "diduda/base/WindowFrames.h"
 #include "ui/gifts/AnimationDecoderImpl.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
@@ -324,6 +325,8 @@ void setUpApplication(Composition& c)
     ui::widgets::web::installWebViewPages();
     // Without a window manager nothing else redraws a window where one of ours uncovers it.
     diduda::base::repaintUncoveredWindows();
+    // Windows are fitted and placed by their frames: the frames the window manager finished last.
+    diduda::base::keepWindowFramesCurrent();
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     c.idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(

@@ -4,6 +4,7 @@
 #include "diduda/WindowGeometryController_p.h"
 #include "diduda/WindowPlacement.h"
 #include "diduda/base/ScreenArea.h"
+#include "diduda/base/WindowManager.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QDataStream>
@@ -242,11 +243,15 @@ bool WindowGeometryControllerPrivate::fitWithFrame()
     const QRect inner = window->geometry();
     // Asked afresh: the toolkit's frame geometry may be one read while the manager was still making
     // the frame. Not known yet while the window manager has not framed the window (the frame then
-    // is smaller than the window): fitted without it for now.
+    // is smaller than the window, or none round a window that is to have a title bar): fitted
+    // without it for now, and again as the frame comes.
     const QMargins asked = window->windowHandle() ? window->windowHandle()->frameMargins()
                                                   : QMargins();
     const QRect frame = inner.marginsAdded(asked);
-    const bool framed = frame.contains(inner);
+    const bool decorated = !(window->windowFlags() & Qt::FramelessWindowHint);
+    const bool managerFrames
+        = QGuiApplication::platformName() == QLatin1String("xcb") && base::windowManagerRunning();
+    const bool framed = frame.contains(inner) && !(decorated && asked.isNull() && managerFrames);
     const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(inner.center());
     if (area.isEmpty())
         return true;

@@ -4,6 +4,7 @@
 #include "diduda/base/UncoveredRepaint.h"
 #include "diduda/base/Translucency.h"
 #include "diduda/base/WindowManager.h"
+#include "tests/support/WindowManagerProcess.h"
 #include "tests/support/XvfbRerun.h"
 
 #include <gtest/gtest.h>
@@ -161,22 +162,22 @@ protected:
         const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
         if (!testsupport::onXDisplay() || openbox.isEmpty() || xcompmgr.isEmpty())
             return;
-        windowManager = start(openbox, { QStringLiteral("--sm-disable") });
+        windowManager = new testsupport::WindowManagerProcess(openbox, { QStringLiteral("--sm-disable") });
         compositor = start(xcompmgr, { QStringLiteral("-c") });
     }
 
     static void TearDownTestSuite()
     {
-        for (QProcess** process : { &compositor, &windowManager }) {
-            if (!*process)
-                continue;
-            (*process)->terminate();
-            if (!(*process)->waitForFinished(5000))
-                (*process)->kill();
-            (*process)->waitForFinished(5000);
-            delete *process;
-            *process = nullptr;
+        if (compositor) {
+            compositor->terminate();
+            if (!compositor->waitForFinished(5000))
+                compositor->kill();
+            compositor->waitForFinished(5000);
+            delete compositor;
+            compositor = nullptr;
         }
+        delete windowManager;
+        windowManager = nullptr;
     }
 
     static QProcess* start(const QString& program, const QStringList& arguments)
@@ -193,9 +194,9 @@ protected:
             GTEST_SKIP() << "needs a display (run again under Xvfb by UncoveredRepaint.UnderACompositor)";
         if (!compositor)
             GTEST_SKIP() << "openbox or xcompmgr is not installed: a card's shadow left unchecked";
-        ASSERT_EQ(windowManager->state(), QProcess::Running);
+        ASSERT_TRUE(windowManager->ready()) << "openbox did not come up";
         ASSERT_EQ(compositor->state(), QProcess::Running);
-        ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::windowManagerRunning(); }, 10000));
+        ASSERT_TRUE(diduda::base::windowManagerRunning());
         ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 10000));
         diduda::base::repaintUncoveredWindows();
     }
@@ -203,11 +204,11 @@ protected:
     // The screen as the manager composed it.
     static QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
-    static QProcess* windowManager;
+    static testsupport::WindowManagerProcess* windowManager;
     static QProcess* compositor;
 };
 
-QProcess* UncoveredUnderACompositor::windowManager = nullptr;
+testsupport::WindowManagerProcess* UncoveredUnderACompositor::windowManager = nullptr;
 QProcess* UncoveredUnderACompositor::compositor = nullptr;
 
 TEST(UncoveredRepaint, UnderACompositor)

@@ -2,12 +2,13 @@
 // manager puts around a window is known only once it maps, and the window with it must fit.
 #include "diduda/WindowGeometryController.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/base/WindowFrames.h"
 #include "diduda/base/WindowManager.h"
 #include "tests/diduda/window/FrameOnDisplay.h"
+#include "tests/support/WindowManagerProcess.h"
 #include "tests/support/XvfbRerun.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
@@ -53,21 +54,13 @@ protected:
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (!testsupport::onXDisplay() || openbox.isEmpty())
             return;
-        manager = new QProcess;
-        manager->start(openbox, { QStringLiteral("--sm-disable") });
-        manager->waitForStarted();
+        // As the program does at its start.
+        diduda::base::keepWindowFramesCurrent();
+        manager = new testsupport::WindowManagerProcess(openbox, { QStringLiteral("--sm-disable") });
     }
 
     static void TearDownTestSuite()
     {
-        if (!manager)
-            return;
-        if (manager->state() != QProcess::NotRunning) {
-            manager->terminate();
-            if (!manager->waitForFinished(5000))
-                manager->kill();
-            manager->waitForFinished(5000);
-        }
         delete manager;
         manager = nullptr;
     }
@@ -78,18 +71,19 @@ protected:
             GTEST_SKIP() << "needs a display (run again by WindowFitUnderAWindowManager.UnderXvfb)";
         if (!manager)
             GTEST_SKIP() << "openbox is not installed: windows under a window manager left unchecked";
-        ASSERT_EQ(manager->state(), QProcess::Running);
-        ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::windowManagerRunning(); }, 10000));
+        ASSERT_TRUE(manager->ready()) << "openbox did not come up";
+        ASSERT_TRUE(manager->running());
+        ASSERT_TRUE(diduda::base::windowManagerRunning());
         // As the program places its windows.
         diduda::placeEveryNewWindow();
     }
 
     void TearDown() override { diduda::placeEveryNewWindow(false); }
 
-    static QProcess* manager;
+    static testsupport::WindowManagerProcess* manager;
 };
 
-QProcess* WindowsUnderAWindowManager::manager = nullptr;
+testsupport::WindowManagerProcess* WindowsUnderAWindowManager::manager = nullptr;
 
 TEST(WindowFitUnderAWindowManager, UnderXvfb)
 {

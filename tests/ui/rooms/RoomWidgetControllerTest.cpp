@@ -64,6 +64,7 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/WindowManagerProcess.h"
 #include "support/XvfbRerun.h"
 #include "support/TestRoomsManager.h"
 #include "ui/helpers/Dpi.h"
@@ -1871,9 +1872,8 @@ protected:
     {
         if (!testsupport::onXDisplay() || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
             return;
-        manager = new QProcess;
-        manager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
-        manager->waitForStarted();
+        manager = new testsupport::WindowManagerProcess(
+            QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
         const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
         if (!xcompmgr.isEmpty()) {
             compositor = new QProcess;
@@ -1891,12 +1891,6 @@ protected:
             delete compositor;
             compositor = nullptr;
         }
-        if (!manager)
-            return;
-        manager->terminate();
-        if (!manager->waitForFinished(5000))
-            manager->kill();
-        manager->waitForFinished(5000);
         delete manager;
         manager = nullptr;
     }
@@ -1906,8 +1900,10 @@ protected:
             GTEST_SKIP() << "needs a display (run again by UnaskedCards.UnderXvfb*)";
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "xdotool is not installed: the display's own input left unchecked";
-        if (manager)
-            ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::windowManagerRunning(); }, 10000));
+        if (manager) {
+            ASSERT_TRUE(manager->ready()) << "openbox did not come up";
+            ASSERT_TRUE(diduda::base::windowManagerRunning());
+        }
         testsupport::registerBundledFonts();
         // The program's own floor, not the tests' none.
         ui::zez::UserAttention::setMinimumQuiet(2000);
@@ -1946,11 +1942,11 @@ protected:
 
     void measure();
 
-    static QProcess* manager;
+    static testsupport::WindowManagerProcess* manager;
     static QProcess* compositor;
 };
 
-QProcess* UnaskedCardsOnDisplay::manager = nullptr;
+testsupport::WindowManagerProcess* UnaskedCardsOnDisplay::manager = nullptr;
 QProcess* UnaskedCardsOnDisplay::compositor = nullptr;
 
 // Every press the display delivers, and the card (if any) it went to.
