@@ -1120,8 +1120,19 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
             browser->rightAdView() && browser->rightAdView()->isVisible() ? browser->rightAdView() : nullptr);
         QVector<QWidget*> round;
         ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, browser->searchBox()->lineEdit(), ad, &round));
-        const QStringList breaks = readingBreaks(browser->searchBox()->parentWidget(), round);
-        EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1String(", ")).toStdString();
+        for (QWidget* part : { browser->searchBox()->parentWidget(), stack->currentWidget() }) {
+            const QStringList breaks = readingBreaks(part, round);
+            EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1String(", ")).toStdString();
+        }
+        // Every button over the list is reached, whatever it takes the focus from; the rows' own
+        // buttons go with their row.
+        for (auto* button : stack->currentWidget()->findChildren<diduda::BaseButton*>()) {
+            bool inRow = false;
+            for (QWidget* up = button->parentWidget(); up && !inRow; up = up->parentWidget())
+                inRow = dynamic_cast<ui::rooms::RoomsTableView*>(up) != nullptr;
+            if (button->isVisible() && button->isEnabled() && !inRow)
+                EXPECT_TRUE(round.contains(button)) << button->accessibleName().toStdString() << " not reached";
+        }
         for (QWidget* stop : round)
             EXPECT_EQ(stop->window(), browserWindow) << describe(panels, round);
     }
