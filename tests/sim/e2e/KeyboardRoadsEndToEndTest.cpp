@@ -43,6 +43,7 @@
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 #include "ui/rooms/browser/RoomsTableView.h"
+#include "ui/rooms/browser/RoomsTreeView.h"
 #include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/tiles/RoomTiles.h"
@@ -179,10 +180,10 @@ protected:
         return nullptr;
     }
 
-    // Whether the ring shows over a row of `table`, a room or a group's heading.
-    static bool ringedRow(ui::rooms::RoomsTableView* table)
+    // Whether the ring shows over a row of `view` (rooms or categories), a room or a heading.
+    static bool ringsARow(QWidget* view)
     {
-        for (auto* ring : table->findChildren<diduda::FocusFrame*>()) {
+        for (auto* ring : view->findChildren<diduda::FocusFrame*>()) {
             if (!ring->isVisible() || !ring->parentWidget())
                 continue;
             for (QWidget* row : ring->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -439,11 +440,11 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
             // its caret, the page draws its own.
             const bool text = qobject_cast<QLineEdit*>(now) || qobject_cast<QTextEdit*>(now);
             auto* list = qobject_cast<ui::contact_list::ContactListWidget*>(now);
-            auto* table = dynamic_cast<ui::rooms::RoomsTableView*>(now);
+            const bool rows = dynamic_cast<ui::rooms::RoomsTableView*>(now) || dynamic_cast<ui::rooms::RoomsTreeView*>(now);
             const auto ringShows = [&] {
                 if (list)
                     return ringedRow(list) != nullptr;
-                return table ? ringedRow(table) : ringed(now);
+                return rows ? ringsARow(now) : ringed(now);
             };
             if (!text && now != pageInputIn(adView) && !QTest::qWaitFor(ringShows, 2000))
                 unringed << QString::fromLatin1(now->metaObject()->className()) + QLatin1Char('/')
@@ -1135,6 +1136,25 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
         }
         for (QWidget* stop : round)
             EXPECT_EQ(stop->window(), browserWindow) << describe(panels, round);
+        if (tab != ui::widgets::RoomBrowserWidget::AllRooms)
+            continue;
+        // The categories take the keys: Down goes from the open subcategory to the next one, ringed,
+        // and Return opens it as a click does.
+        auto* categories = stack->currentWidget()->findChild<ui::rooms::RoomsTreeView*>();
+        auto* title = stack->currentWidget()->findChild<QWidget*>(QStringLiteral("AllRooms_Title"));
+        ASSERT_TRUE(categories && title);
+        ASSERT_TRUE(round.contains(categories)) << describe(panels, round);
+        const QString before = title->property("text").toString();
+        ASSERT_FALSE(before.isEmpty());
+        // (The walk above reached it by Tab.)
+        categories->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == categories; }, kWaitMs));
+        ASSERT_TRUE(ringsARow(categories));
+        key(Qt::Key_Down);
+        ASSERT_TRUE(ringsARow(categories));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() != before; }, kWaitMs))
+            << before.toStdString();
     }
 }
 

@@ -164,9 +164,10 @@ AllRoomsBrowserWidget::AllRoomsBrowserWidget(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(d->categoriesView);
     layout->addLayout(right);
-    // As the page reads: the categories column, then the list's title row and the list.
+    // As the page reads: the title row's buttons over the list, then the categories column beside
+    // the list.
     diduda::keepFocusOrder(this, [d = d.get()] {
-        return QList<QWidget*> { d->categoriesView, d->refreshShadow, d->sortShadow, d->pageStack };
+        return QList<QWidget*> { d->refreshShadow, d->sortShadow, d->categoriesView, d->pageStack };
     });
     d->retranslate();
     d->categoriesView->hide();
