@@ -1,6 +1,7 @@
 #include "ui/ads/ViewWidget.h"
 
 #include "diduda/FlatButton.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/ads/Manager.h"
@@ -209,6 +210,8 @@ ViewWidget::ViewWidget(int placement, const QString& name, QWidget* parent)
     containerLayout->setSpacing(0);
     d->buildRemoveAdsButton();
     d->buildLayout();
+    // The page's own stops, then Remove Ads beside it, whenever the engine adds the page's input.
+    diduda::keepFocusOrder(this, [d = d.get()] { return QList<QWidget*> { d->container, d->removeAdsButton }; });
     connect(d->removeAdsButton, &diduda::BaseButton::clicked, this, &ViewWidget::removeAdsButtonClicked);
     if (core::SessionState* state = sessionStateOrNull()) {
         connect(state, &core::SessionState::loggedIn, d.get(), &ViewWidgetPrivate::createWebView);

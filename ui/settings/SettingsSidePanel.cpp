@@ -3,6 +3,7 @@
 
 #include "diduda/ButtonGroup.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
@@ -140,8 +141,6 @@ SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     d->logOutButton->setAccessibleDescription(QStringLiteral("Log Out Button"));
     connect(d->logOutButton, &diduda::BaseButton::clicked, this, &SettingsSidePanel::logOutButtonClicked);
 
-    // Made last so it is last in the Tab order: the settings opened from the keys give the focus
-    // to the first page's button.
     d->backButton = createSidePanelBackButton(this);
     connect(d->backButton, &diduda::BaseButton::clicked, this, &SettingsSidePanel::backButtonClicked);
 
@@ -164,6 +163,15 @@ SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     layout->addSpacing(helpers::dpiScaledY(16));
     layout->addWidget(d->logOutButton, 0, Qt::AlignHCenter);
     layout->addStretch();
+
+    // As the column reads: Back over the categories, Log Out under them. The settings opened from
+    // the keys give the focus to the current page's button, not to the first stop.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        QList<QWidget*> column { d->backButton };
+        for (diduda::FlatButton* button : qAsConst(d->categoryButtons))
+            column << button;
+        return column << d->logOutButton;
+    });
 
     d->retranslate();
 }

@@ -12,13 +12,17 @@
 #include "core/chatlog/messages/Text.h"
 #include "core/im/Manager.h"
 #include "core/im/SessionInterface.h"
+#include "core/languages/Languages.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/WaitingList.h"
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
+#include "diduda/BaseButton.h"
 #include "diduda/FocusFrame.h"
+#include "diduda/ScrollArea.h"
+#include "diduda/StandInTitleBar.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
 #include "tests/support/WorldIds.h"
@@ -31,15 +35,21 @@
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
+#include "ui/helpers/MainViewState.h"
+#include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 #include "ui/rooms/browser/RoomsTableView.h"
+#include "ui/rooms/browser/RoomsTreeView.h"
 #include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/settings/SettingsCategory.h"
+#include "ui/settings/SettingsSidePanel.h"
+#include "ui/settings/SettingsWidget.h"
 #include "ui/widgets/SearchEditWidget.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +58,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -169,6 +180,20 @@ protected:
         return nullptr;
     }
 
+    // Whether the ring shows over a row of `view` (rooms or categories), a room or a heading.
+    static bool ringsARow(QWidget* view)
+    {
+        for (auto* ring : view->findChildren<diduda::FocusFrame*>()) {
+            if (!ring->isVisible() || !ring->parentWidget())
+                continue;
+            for (QWidget* row : ring->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (row != ring && row->isVisible() && row->geometry() == ring->geometry())
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static ui::rooms::RoomTiles* ringedTile(ui::rooms::RoomsTableView* table)
     {
         auto* ring = table->findChild<diduda::FocusFrame*>();
@@ -281,6 +306,100 @@ protected:
     // The window's header and the left column's pieces top to bottom, the first panels of every
     // page of the main window.
     void addWindowPanels(ReadingPanels* panels);
+    // A joined room's panels as it reads, wherever it shows.
+    static void addRoomPanels(ReadingPanels* panels, QWidget* room, QWidget* box, QWidget* ad);
+
+    // The first shown widget of type T in a window other than the main one.
+    template <typename T> T* inAWindowOfItsOwn(const std::function<bool(T*)>& fits = {}) const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == window() || !top->isVisible())
+                continue;
+            for (T* w : top->findChildren<T*>()) {
+                if (w->isVisible() && (!fits || fits(w)))
+                    return w;
+            }
+        }
+        return nullptr;
+    }
+
+    static ::testing::AssertionResult activated(QWidget* window)
+    {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << window->objectName().toStdString() << " never became active";
+    }
+
+    // The window's own header, where it holds controls the keys reach: the bar a window draws for
+    // its title where no window manager draws its frame, the header of a page's window.
+    static void addWindowHeader(ReadingPanels* panels, QWidget* window)
+    {
+        QList<QWidget*> headers;
+        for (auto* bar : window->findChildren<diduda::StandInTitleBar*>())
+            headers << bar;
+        if (QWidget* menu = window->findChild<QWidget*>(QStringLiteral("WindowHeader_MenuButton")))
+            headers << menu->parentWidget();
+        for (QWidget* header : headers) {
+            if (header->window() != window || !header->isVisible())
+                continue;
+            for (QWidget* w : header->findChildren<QWidget*>()) {
+                if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled()) {
+                    panels->add(QStringLiteral("window header"), header);
+                    break;
+                }
+            }
+        }
+    }
+
+    // The consecutive stops inside `page` where the second reads before the first: higher up, or
+    // before it in the same row (to its left, or to its right under a right-to-left language).
+    // Stops inside a scrolled body are placed in the body, which the scrolling moves.
+    static QStringList readingBreaks(QWidget* page, const QVector<QWidget*>& stops)
+    {
+        const auto placed = [page](QWidget* w) {
+            QWidget* in = page;
+            for (QWidget* up = w->parentWidget(); up && up != page; up = up->parentWidget()) {
+                if (auto* area = dynamic_cast<diduda::ScrollArea*>(up)) {
+                    in = area->widget();
+                    break;
+                }
+            }
+            return qMakePair(in, QRect(w->mapTo(in, QPoint()), w->size()));
+        };
+        const auto name = [](QWidget* w) {
+            return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/')
+                + (w->objectName().isEmpty() ? w->accessibleName() : w->objectName());
+        };
+        const bool rightToLeft = page->layoutDirection() == Qt::RightToLeft;
+        QStringList breaks;
+        QWidget* previous = nullptr;
+        for (QWidget* stop : stops) {
+            if (!page->isAncestorOf(stop)) {
+                previous = nullptr;
+                continue;
+            }
+            if (previous) {
+                const auto [aIn, a] = placed(previous);
+                const auto [bIn, b] = placed(stop);
+                if (aIn == bIn) {
+                    const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+                    const bool before = sameRow
+                        ? (rightToLeft ? b.center().x() > a.center().x() : b.center().x() < a.center().x())
+                        : b.top() < a.top();
+                    if (before)
+                        breaks << name(previous) + QStringLiteral(" -> ") + name(stop);
+                }
+            }
+            previous = stop;
+        }
+        return breaks;
+    }
+
+    // Every settings page, in the main window (`ownWindow` false) or in their own: the window's
+    // header, the categories top to bottom (Back first, where it shows), then the page's controls
+    // as they read.
+    void walkEverySettingsPage(bool ownWindow);
 
     shelltest::ShellSettings settingsRepository_;
 };
@@ -321,8 +440,13 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
             // its caret, the page draws its own.
             const bool text = qobject_cast<QLineEdit*>(now) || qobject_cast<QTextEdit*>(now);
             auto* list = qobject_cast<ui::contact_list::ContactListWidget*>(now);
-            if (!text && now != pageInputIn(adView)
-                && !QTest::qWaitFor([&] { return list ? ringedRow(list) != nullptr : ringed(now); }, 2000))
+            const bool rows = dynamic_cast<ui::rooms::RoomsTableView*>(now) || dynamic_cast<ui::rooms::RoomsTreeView*>(now);
+            const auto ringShows = [&] {
+                if (list)
+                    return ringedRow(list) != nullptr;
+                return rows ? ringsARow(now) : ringed(now);
+            };
+            if (!text && now != pageInputIn(adView) && !QTest::qWaitFor(ringShows, 2000))
                 unringed << QString::fromLatin1(now->metaObject()->className()) + QLatin1Char('/')
                         + (now->accessibleName().isEmpty() ? now->objectName() : now->accessibleName());
             if (now == field)
@@ -336,10 +460,13 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
     const QStringList unringedForward = unringed;
     ASSERT_FALSE(forward.isEmpty());
     ASSERT_EQ(forward.last(), field) << describe(forward);
-    // From the window's first stop, the header's first, once round.
+    // From the window's first stop, the header's first, once round: the first panel's stop that
+    // follows one of another panel.
     int first = -1;
-    for (int i = 0; i < forward.size() && first < 0; ++i)
-        first = panels.indexOf(forward.at(i)) == 0 ? i : -1;
+    for (int i = 0; i < forward.size() && first < 0; ++i) {
+        const int previous = panels.indexOf(forward.at((i + forward.size() - 1) % forward.size()));
+        first = panels.indexOf(forward.at(i)) == 0 && previous != 0 ? i : -1;
+    }
     ASSERT_GE(first, 0) << describe(forward);
     *roundOut = forward.mid(first) + forward.mid(0, first);
     const QVector<QWidget*>& round = *roundOut;
@@ -366,11 +493,15 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
     EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1String(", ")).toStdString();
     EXPECT_TRUE(unringedForward.isEmpty())
         << "without a ring shown: " << unringedForward.join(QLatin1String(", ")).toStdString();
+    // A box that hands the focus to its own field on is reached with it.
+    const auto reached = [&round](QWidget* w) {
+        return std::any_of(round.cbegin(), round.cend(), [w](QWidget* stop) { return w == stop || w->isAncestorOf(stop); });
+    };
     for (int p = 0; p < panels.widgets.size(); ++p) {
         for (QWidget* w : panels.widgets.at(p)->findChildren<QWidget*>()) {
             if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisible()
                 && w->isEnabled() && panels.indexOf(w) == p)
-                EXPECT_TRUE(round.contains(w))
+                EXPECT_TRUE(reached(w))
                     << panels.names.at(p).toStdString() << ": " << w->metaObject()->className() << "/"
                     << w->accessibleName().toStdString() << " not reached";
         }
@@ -397,6 +528,25 @@ void KeyboardRoadsEndToEnd::addWindowPanels(ReadingPanels* panels)
         if (piece && !piece->inherits("diduda::Separator"))
             panels->add(QStringLiteral("left column %1").arg(i), piece);
     }
+}
+
+void KeyboardRoadsEndToEnd::addRoomPanels(ReadingPanels* panels, QWidget* room, QWidget* box, QWidget* ad)
+{
+    const auto firstOf = [room](const char* className) -> QWidget* {
+        for (auto* w : room->findChildren<QWidget*>()) {
+            if (w->inherits(className) && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    };
+    panels->add(QStringLiteral("room top panel"), firstOf("ui::rooms::RoomTopPanelWidget"));
+    panels->add(QStringLiteral("ad strip"), ad);
+    panels->add(QStringLiteral("videos"), firstOf("ui::video::GridVideoBarWidget"));
+    panels->add(QStringLiteral("chat"), firstOf("ui::rooms::ChatlogAreaWidget"));
+    panels->add(QStringLiteral("message box"), box);
+    panels->add(QStringLiteral("microphone"), firstOf("ui::rooms::MicButtonWidget"));
+    panels->add(QStringLiteral("talking now"), firstOf("ui::rooms::TalkingNowWidget"));
+    panels->add(QStringLiteral("members"), firstOf("ui::rooms::member_list::RoomMemberListWidget"));
 }
 
 std::string KeyboardRoadsEndToEnd::describe(const ReadingPanels& panels, const QVector<QWidget*>& stops)
@@ -713,23 +863,9 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadin
     ASSERT_TRUE(roomAd);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
 
-    const auto firstOf = [room](const char* className) -> QWidget* {
-        for (auto* w : room->findChildren<QWidget*>()) {
-            if (w->inherits(className) && w->isVisible())
-                return w;
-        }
-        return nullptr;
-    };
     ReadingPanels panels;
     ASSERT_NO_FATAL_FAILURE(addWindowPanels(&panels));
-    panels.add(QStringLiteral("room top panel"), firstOf("ui::rooms::RoomTopPanelWidget"));
-    panels.add(QStringLiteral("ad strip"), roomAd);
-    panels.add(QStringLiteral("videos"), firstOf("ui::video::GridVideoBarWidget"));
-    panels.add(QStringLiteral("chat"), firstOf("ui::rooms::ChatlogAreaWidget"));
-    panels.add(QStringLiteral("message box"), box);
-    panels.add(QStringLiteral("microphone"), firstOf("ui::rooms::MicButtonWidget"));
-    panels.add(QStringLiteral("talking now"), firstOf("ui::rooms::TalkingNowWidget"));
-    panels.add(QStringLiteral("members"), firstOf("ui::rooms::member_list::RoomMemberListWidget"));
+    addRoomPanels(&panels, room, box, roomAd);
     ASSERT_GE(panels.names.size(), 10) << panels.names.join(QLatin1String(", ")).toStdString();
 
     QVector<QWidget*> round;
@@ -796,6 +932,323 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAConversationFromTheWindowsFirstStopInRead
     panels.add(QStringLiteral("message box"), editor);
     QVector<QWidget*> round;
     ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, editor->editField(), ad, &round));
+}
+
+// The settings in the main window, every page.
+TEST_F(KeyboardRoadsEndToEnd, TabWalksEverySettingsPageInTheWindowInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+    ASSERT_NO_FATAL_FAILURE(walkEverySettingsPage(false));
+}
+
+// Multi-window mode gives a room, a conversation, the room browser and the settings windows of
+// their own; each is walked as the main window is, from its header on. The close button of a
+// window's frame is no Tab stop, drawn by the window manager or, where none runs, by the window.
+class MultiWindowKeyboardRoadsEndToEnd : public KeyboardRoadsEndToEnd
+{
+protected:
+    void TearDown() override
+    {
+        // The program's one translator outlives its application: later tests read English.
+        if (app_)
+            app_->setLanguage(core::English);
+        KeyboardRoadsEndToEnd::TearDown();
+    }
+
+    void signInInMultiWindowMode()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+        settingsRepository_.setMultiWindowMode(true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return main_->mainViewStateController()->currentState()
+                    == ui::helpers::MainViewState::MultiWindow;
+            },
+            kWaitMs));
+    }
+
+    void walkTheRoomBrowser();
+
+};
+
+TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksARoomInItsOwnWindowInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    rooms_->joinRoom(lounge, 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->isMemberListCompleted();
+        },
+        kWaitMs));
+    ui::rooms::RoomEditMessageWidget* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            box = inAWindowOfItsOwn<ui::rooms::RoomEditMessageWidget>(
+                [](auto* b) { return b->editField()->isEnabled(); });
+            return box != nullptr;
+        },
+        kWaitMs));
+    QWidget* roomWindow = box->window();
+    ASSERT_NE(roomWindow, window());
+    ASSERT_TRUE(activated(roomWindow));
+    QWidget* room = nullptr;
+    for (auto* w : roomWindow->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
+        if (w->isAncestorOf(box))
+            room = w;
+    }
+    ASSERT_TRUE(room);
+    QWidget* join = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* w : room->findChildren<QWidget*>()) {
+                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
+                    join = w;
+            }
+            return join != nullptr;
+        },
+        kWaitMs));
+    ui::ads::ViewWidget* roomAd = nullptr;
+    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
+        if (view->isVisible())
+            roomAd = view;
+    }
+    if (roomAd)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
+
+    ReadingPanels panels;
+    addWindowHeader(&panels, roomWindow);
+    addRoomPanels(&panels, room, box, roomAd);
+    ASSERT_GE(panels.names.size(), 6) << panels.names.join(QLatin1String(", ")).toStdString();
+    QVector<QWidget*> round;
+    ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, box->editField(), roomAd, &round));
+    EXPECT_TRUE(round.contains(join)) << describe(panels, round);
+    for (QWidget* stop : round)
+        EXPECT_EQ(stop->window(), roomWindow) << describe(panels, round);
+}
+
+TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksAConversationInItsOwnWindowInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
+    auto* list = main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !list->findChildren<QWidget*>(QStringLiteral("ContactListWidget_Item_echobot")).isEmpty();
+        },
+        kWaitMs));
+    main_->interactor()->openIm(world::echobot, std::nullopt);
+    ui::im::ImEditMessageWidget* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            editor = inAWindowOfItsOwn<ui::im::ImEditMessageWidget>(
+                [](auto* e) { return e->editField()->isEnabled(); });
+            return editor != nullptr;
+        },
+        kWaitMs));
+    QWidget* imWindow = editor->window();
+    ASSERT_EQ(imWindow->objectName(), QStringLiteral("ImWidget_DetachedWindow"));
+    ASSERT_TRUE(activated(imWindow));
+    ui::im::ImWidget* conversation = nullptr;
+    for (auto* im : imWindow->findChildren<ui::im::ImWidget*>()) {
+        if (im->isAncestorOf(editor))
+            conversation = im;
+    }
+    ASSERT_TRUE(conversation);
+    ui::ads::ViewWidget* ad = nullptr;
+    for (auto* view : conversation->findChildren<ui::ads::ViewWidget*>()) {
+        if (view->isVisible())
+            ad = view;
+    }
+    if (ad)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(ad) != nullptr; }, kWaitMs));
+
+    ReadingPanels panels;
+    addWindowHeader(&panels, imWindow);
+    QWidget* header = nullptr;
+    for (auto* w : conversation->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && w->inherits("ui::im::ImWidgetTopPanel"))
+            header = w;
+    }
+    panels.add(QStringLiteral("conversation header"), header);
+    panels.add(QStringLiteral("ad strip"), ad);
+    panels.add(
+        QStringLiteral("log"), conversation->findChild<QWidget*>(QStringLiteral("ImWidget_ContentStack")));
+    panels.add(QStringLiteral("message box"), editor);
+    ASSERT_GE(panels.names.size(), 3) << panels.names.join(QLatin1String(", ")).toStdString();
+    QVector<QWidget*> round;
+    ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, editor->editField(), ad, &round));
+    for (QWidget* stop : round)
+        EXPECT_EQ(stop->window(), imWindow) << describe(panels, round);
+}
+
+// The room browser's window on each of its lists: the header's tabs and fields, the ad strip, the
+// list, the ad column.
+void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
+{
+    main_->interactor()->openRoomBrowser(true);
+    ui::widgets::RoomBrowserWidget* browser = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (browser = inAWindowOfItsOwn<ui::widgets::RoomBrowserWidget>()) != nullptr; }, kWaitMs));
+    QWidget* browserWindow = browser->window();
+    ASSERT_TRUE(activated(browserWindow));
+    for (const auto tab : { ui::widgets::RoomBrowserWidget::AllRooms, ui::widgets::RoomBrowserWidget::MyRooms }) {
+        SCOPED_TRACE(int(tab));
+        browser->showTab(tab);
+        auto* stack = browser->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(stack);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stack->currentIndex() == int(tab); }, kWaitMs));
+        if (tab == ui::widgets::RoomBrowserWidget::AllRooms) {
+            ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return allRooms->roomsView()->table()->isVisible() && allRooms->roomsView()->table()->liveRowCount() > 0; },
+                kWaitMs));
+        }
+        ui::ads::ViewWidget* ad = nullptr;
+        for (ui::ads::ViewWidget* view : { browser->topAdView(), browser->rightAdView() }) {
+            if (view && view->isVisible())
+                ad = view;
+        }
+        if (ad)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(ad) != nullptr; }, kWaitMs));
+        ReadingPanels panels;
+        addWindowHeader(&panels, browserWindow);
+        panels.add(QStringLiteral("header"), browser->searchBox()->parentWidget());
+        panels.add(QStringLiteral("top ad"), browser->topAdView() && browser->topAdView()->isVisible() ? browser->topAdView() : nullptr);
+        panels.add(QStringLiteral("list"), stack->currentWidget());
+        panels.add(QStringLiteral("right ad"),
+            browser->rightAdView() && browser->rightAdView()->isVisible() ? browser->rightAdView() : nullptr);
+        QVector<QWidget*> round;
+        ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, browser->searchBox()->lineEdit(), ad, &round));
+        for (QWidget* part : { browser->searchBox()->parentWidget(), stack->currentWidget() }) {
+            const QStringList breaks = readingBreaks(part, round);
+            EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1String(", ")).toStdString();
+        }
+        // Every button over the list is reached, whatever it takes the focus from; the rows' own
+        // buttons go with their row.
+        for (auto* button : stack->currentWidget()->findChildren<diduda::BaseButton*>()) {
+            bool inRow = false;
+            for (QWidget* up = button->parentWidget(); up && !inRow; up = up->parentWidget())
+                inRow = dynamic_cast<ui::rooms::RoomsTableView*>(up) != nullptr;
+            if (button->isVisible() && button->isEnabled() && !inRow)
+                EXPECT_TRUE(round.contains(button)) << button->accessibleName().toStdString() << " not reached";
+        }
+        for (QWidget* stop : round)
+            EXPECT_EQ(stop->window(), browserWindow) << describe(panels, round);
+        if (tab != ui::widgets::RoomBrowserWidget::AllRooms)
+            continue;
+        // The categories take the keys: Down goes from the open subcategory to the next one, ringed,
+        // and Return opens it as a click does.
+        auto* categories = stack->currentWidget()->findChild<ui::rooms::RoomsTreeView*>();
+        auto* title = stack->currentWidget()->findChild<QWidget*>(QStringLiteral("AllRooms_Title"));
+        ASSERT_TRUE(categories && title);
+        ASSERT_TRUE(round.contains(categories)) << describe(panels, round);
+        const QString before = title->property("text").toString();
+        ASSERT_FALSE(before.isEmpty());
+        // (The walk above reached it by Tab.)
+        categories->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == categories; }, kWaitMs));
+        ASSERT_TRUE(ringsARow(categories));
+        key(Qt::Key_Down);
+        ASSERT_TRUE(ringsARow(categories));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() != before; }, kWaitMs))
+            << before.toStdString();
+    }
+}
+
+void KeyboardRoadsEndToEnd::walkEverySettingsPage(bool ownWindow)
+{
+    for (int page = 0; page < ui::settings::kSettingsCategoryCount; ++page) {
+        SCOPED_TRACE(page);
+        main_->interactor()->openSettings(page, true, true);
+        ui::settings::SettingsWidget* settings = nullptr;
+        const auto shown = [&] {
+            if (ownWindow)
+                return inAWindowOfItsOwn<ui::settings::SettingsWidget>();
+            for (auto* body : main_->mainWidget()->findChildren<ui::settings::SettingsWidget*>()) {
+                if (body->isVisible())
+                    return body;
+            }
+            return static_cast<ui::settings::SettingsWidget*>(nullptr);
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (settings = shown()) != nullptr; }, kWaitMs));
+        QWidget* settingsWindow = settings->window();
+        ASSERT_EQ(settingsWindow == window(), !ownWindow);
+        ASSERT_TRUE(activated(settingsWindow));
+        auto* side = settings->findChild<ui::settings::SettingsSidePanel*>();
+        ASSERT_TRUE(side);
+        QWidget* current = nullptr;
+        for (auto* button : side->findChildren<diduda::BaseButton*>()) {
+            if (button->isCheckable() && button->isChecked())
+                current = button;
+        }
+        ASSERT_TRUE(current);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return settings->currentPage() && settings->currentPage()->isVisible(); }, kWaitMs));
+        ReadingPanels panels;
+        if (ownWindow)
+            addWindowHeader(&panels, settingsWindow);
+        else
+            ASSERT_NO_FATAL_FAILURE(addWindowPanels(&panels));
+        panels.add(QStringLiteral("categories"), side);
+        panels.add(QStringLiteral("page"), settings->currentPage());
+        QVector<QWidget*> round;
+        // The settings give their button the focus as they come up; the first Tab shows its ring.
+        current->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == current; }, kWaitMs));
+        if (!ringed(current))
+            key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), current) << focusName().toStdString();
+        ASSERT_TRUE(ringed(current));
+        ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, current, nullptr, &round));
+        for (QWidget* part : { static_cast<QWidget*>(side), settings->currentPage() }) {
+            const QStringList breaks = readingBreaks(part, round);
+            EXPECT_TRUE(breaks.isEmpty()) << breaks.join(QLatin1String(", ")).toStdString();
+        }
+        for (QWidget* stop : round)
+            EXPECT_EQ(stop->window(), settingsWindow) << describe(panels, round);
+    }
+}
+
+TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksTheRoomBrowsersWindowInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
+    walkTheRoomBrowser();
+}
+
+TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksEverySettingsPageInReadingOrderAndShiftTabBack)
+{
+    ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
+    walkEverySettingsPage(true);
+}
+
+// In Arabic the windows read from the right: the rows' controls from right to left, the settings'
+// categories, on the right, before the page.
+TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksTheRoomBrowserAndEverySettingsPageFromTheRightInArabic)
+{
+    ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
+    app_->setLanguage(core::Arabic);
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    ASSERT_NO_FATAL_FAILURE(walkTheRoomBrowser());
+    ASSERT_NO_FATAL_FAILURE(walkEverySettingsPage(true));
+}
+
+TEST(MultiWindowKeyboardRoads, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("1920x1080x24"), QStringLiteral("MultiWindowKeyboardRoadsEndToEnd.*"), 5, 180,
+            QStringLiteral("the windows of their own with the keyboard alone") });
+}
+
+TEST(MultiWindowKeyboardRoads, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"),
+        QStringLiteral("MultiWindowKeyboardRoadsEndToEnd.*"), 5, 180,
+        QStringLiteral("the windows of their own with the keyboard alone at scale 2") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST(KeyboardRoads, UnderXvfb)

@@ -3,6 +3,7 @@
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
 #include "duzi/display/Fonts.h"
@@ -42,6 +43,8 @@ diduda::FlatButton* makeAllRoomsHeaderButton(const QString& icon, const QString&
     button->setBorderVisible(true);
     button->setMouseTracking(true);
     button->setAccessibleName(accessibleText);
+    // Reached by Tab like the list under it, so the keys can refresh and sort the rooms too.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleDescription(accessibleText);
     return button;
 }
@@ -161,6 +164,11 @@ AllRoomsBrowserWidget::AllRoomsBrowserWidget(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(d->categoriesView);
     layout->addLayout(right);
+    // As the page reads: the title row's buttons over the list, then the categories column beside
+    // the list.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        return QList<QWidget*> { d->refreshShadow, d->sortShadow, d->categoriesView, d->pageStack };
+    });
     d->retranslate();
     d->categoriesView->hide();
     d->titleLabel->hide();

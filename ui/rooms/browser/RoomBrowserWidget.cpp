@@ -20,6 +20,7 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "core/session/SessionState.h"
 #include "diduda/EditEventListener.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
@@ -892,6 +893,11 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     layout->addLayout(d->topAdLayout);
     layout->addWidget(d->topAdSeparator);
     layout->addLayout(body);
+    // As the directory reads: the header's tabs and fields, the ad strip, the list, the ad column.
+    // The ads come and go after the lists are made.
+    diduda::keepFocusOrder(this, [d = d.get()] {
+        return QList<QWidget*> { d->header, d->topAd.data(), d->stack, d->rightAd.data() };
+    });
 
     d->retranslate();
     d->featuredTab->setChecked(true);

@@ -2,10 +2,13 @@
 
 #include "ui/rooms/browser/RowWidgetViewsShared.h"
 
+#include "diduda/FocusFrame.h"
+
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -58,7 +62,66 @@ public:
     QList<QMetaObject::Connection> modelConnections;
     QMetaObject::Connection selectionConnection;
 
+    diduda::FocusFrame* focusRing = nullptr;
+    diduda::FocusRingState ringState { [this] { updateFocusRing(); } };
+    // The row the keys are on: Up and Down walk the shown rows, Return and Space act as a click.
+    QPersistentModelIndex current;
+
     QStyleOptionViewItem itemOption() const { return rowviews::rowOption(q, q); }
+
+    // The rows as they show, top to bottom: the top rows and the children of the expanded ones.
+    QVector<QModelIndex> shownRows() const
+    {
+        QVector<QModelIndex> rows;
+        for (int j = 0; model && j < model->rowCount(); ++j) {
+            const QModelIndex top = model->index(j, 0);
+            rows << top;
+            for (int i = 0; isExpanded(top) && i < model->rowCount(top); ++i)
+                rows << model->index(i, 0, top);
+        }
+        return rows;
+    }
+
+    // The chosen row when there is one, the first row otherwise.
+    QModelIndex startingRow() const
+    {
+        const QVector<QModelIndex> rows = shownRows();
+        if (selectionModel) {
+            for (const QModelIndex& selected : selectionModel->selectedIndexes()) {
+                if (rows.contains(selected))
+                    return selected;
+            }
+        }
+        return rows.isEmpty() ? QModelIndex() : rows.first();
+    }
+
+    void moveCurrent(int step)
+    {
+        const QVector<QModelIndex> rows = shownRows();
+        if (rows.isEmpty())
+            return;
+        const int at = rows.indexOf(QModelIndex(current));
+        const int row = at < 0 ? 0 : std::clamp(at + step, 0, static_cast<int>(rows.size()) - 1);
+        current = rows.at(row);
+        const QRect rect = itemRect(current);
+        if (rect.top() < 0)
+            scrollBar->setPosition(std::max(0, offset + rect.top()));
+        else if (rect.bottom() >= viewport->height())
+            scrollBar->setPosition(offset + rect.bottom() + 1 - viewport->height());
+        updateFocusRing();
+    }
+
+    void updateFocusRing()
+    {
+        const auto entry = current.isValid() && q->hasFocus() && ringState.shows() ? entryFor(current) : nullptr;
+        if (!entry) {
+            focusRing->hide();
+            return;
+        }
+        focusRing->ring(entry->widget->geometry());
+        focusRing->show();
+        focusRing->raise();
+    }
 
     bool isExpanded(const QModelIndex& index) const
     {
@@ -157,6 +220,7 @@ public:
                 releaseEntry(entry);
         }
         populate(QModelIndex());
+        updateFocusRing();
     }
 
     void populate(const QModelIndex& parent)
@@ -287,6 +351,10 @@ RoomsTreeView::RoomsTreeView(QWidget* parent)
     d->scrollBar->raise();
     connect(d->scrollBar, &diduda::Scroll::positionChanged, d,
         [this](int position) { d->onScrollPositionChanged(position); });
+    // Reached with the keyboard only: a click on a row acts at once.
+    setFocusPolicy(Qt::TabFocus);
+    d->focusRing = new diduda::FocusFrame(d->viewport);
+    d->focusRing->hide();
 }
 
 RoomsTreeView::~RoomsTreeView()
@@ -416,6 +484,45 @@ int RoomsTreeView::measuredRowCount() const
 int RoomsTreeView::expandedRowCount() const
 {
     return d->expandedIndexes.size();
+}
+
+void RoomsTreeView::keyPressEvent(QKeyEvent* event)
+{
+    d->ringState.keyPressed();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        d->moveCurrent(-1);
+        break;
+    case Qt::Key_Down:
+        d->moveCurrent(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (d->current.isValid())
+            emit clicked(QModelIndex(d->current));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RoomsTreeView::focusInEvent(QFocusEvent* event)
+{
+    d->ringState.focusIn(event->reason());
+    if (!d->current.isValid() || !d->shownRows().contains(QModelIndex(d->current)))
+        d->current = d->startingRow();
+    d->updateFocusRing();
+    QWidget::focusInEvent(event);
+}
+
+void RoomsTreeView::focusOutEvent(QFocusEvent* event)
+{
+    d->ringState.focusOut(event->reason());
+    d->updateFocusRing();
+    QWidget::focusOutEvent(event);
 }
 
 void RoomsTreeView::mouseReleaseEvent(QMouseEvent* event)

@@ -15,6 +15,8 @@ namespace ui::rooms {
 class RoomsTreeViewPrivate;
 
 // A two-level model as a stack of row widgets: top rows, and the child rows of the expanded ones.
+// One Tab stop: the keys walk the shown rows with Up and Down under a ring and act on one as a
+// click does.
 // Only rows within 300 px of the visible area have widgets; scrolling moves the widgets at once and
 // brings the set up to date at most 10 ms later.
 class RoomsTreeView : public QWidget
@@ -46,6 +48,9 @@ signals:
     void clicked(QModelIndex index);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void enterEvent(QEvent* event) override;
