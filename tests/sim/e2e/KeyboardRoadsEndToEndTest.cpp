@@ -1254,14 +1254,14 @@ TEST(MultiWindowKeyboardRoads, UnderXvfbAtScaleTwo)
 TEST(KeyboardRoads, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1920x1080x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 4, 180,
+        { QStringLiteral("1920x1080x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 5, 180,
             QStringLiteral("the roads of the keyboard alone") });
 }
 
 TEST(KeyboardRoads, UnderXvfbAtScaleTwo)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"),
-        4, 180, QStringLiteral("the roads of the keyboard alone at scale 2") };
+        5, 180, QStringLiteral("the roads of the keyboard alone at scale 2") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
 }
