@@ -48,6 +48,22 @@ public:
         return XGetSelectionOwner(display_, XInternAtom(display_, selection.constData(), False)) != 0;
     }
 
+    bool leftButtonUp() const
+    {
+        if (!display_)
+            return false;
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int mask = 0;
+        // The buttons are given even where the pointer is on another screen.
+        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask);
+        return !(mask & Button1Mask);
+    }
+
 private:
     static int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -77,6 +93,12 @@ private:
     Display* display_ = nullptr;
 };
 
+ManagerQuery& displayQuery()
+{
+    static ManagerQuery query;
+    return query;
+}
+
 } // namespace
 
 bool windowManagerRunning()
@@ -85,8 +107,14 @@ bool windowManagerRunning()
         return *managerOverride();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    static ManagerQuery query;
-    return query.running();
+    return displayQuery().running();
+}
+
+bool leftButtonUpOnDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    return displayQuery().leftButtonUp();
 }
 
 void overrideWindowManagerRunning(std::optional<bool> running)

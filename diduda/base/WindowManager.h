@@ -9,6 +9,10 @@ namespace diduda::base {
 // Platforms other than X11 place their windows themselves and count as having one.
 bool windowManagerRunning();
 
+// Whether the display has the left mouse button up by now: its release may be there before the
+// program has handled the press or motion before it. False where that cannot be asked (off X11).
+bool leftButtonUpOnDisplay();
+
 // Overrides the answer (tests); nullopt returns to the display's answer.
 void overrideWindowManagerRunning(std::optional<bool> running);
 

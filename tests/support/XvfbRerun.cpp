@@ -1,5 +1,7 @@
 #include "tests/support/XvfbRerun.h"
 
+#include "tests/support/WindowManagerReady.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -99,6 +101,38 @@ private:
     pid_t group_ = 0;
 };
 
+// The window manager of one second run, ended with it.
+class WindowManagerProcess
+{
+public:
+    WindowManagerProcess() = default;
+    WindowManagerProcess(const WindowManagerProcess&) = delete;
+    WindowManagerProcess& operator=(const WindowManagerProcess&) = delete;
+    ~WindowManagerProcess()
+    {
+        if (manager_.state() == QProcess::NotRunning)
+            return;
+        manager_.terminate();
+        if (!manager_.waitForFinished(5000)) {
+            manager_.kill();
+            manager_.waitForFinished(5000);
+        }
+    }
+
+    // True once it has taken the display.
+    bool start(const QString& program, const QStringList& arguments, const QString& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        manager_.setProcessEnvironment(environment);
+        manager_.start(program, arguments);
+        return manager_.waitForStarted() && waitForWindowManager(display, 10000);
+    }
+
+private:
+    QProcess manager_;
+};
+
 } // namespace
 
 bool onXDisplay()
@@ -117,6 +151,15 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
                      << " left unchecked on a display";
     PrivateXServer server(xvfb, rerun.screen);
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start: " << server.errors().toStdString();
+    WindowManagerProcess manager;
+    if (!rerun.windowManager.isEmpty()) {
+        const QString program = QStandardPaths::findExecutable(rerun.windowManager.first());
+        if (program.isEmpty())
+            GTEST_SKIP() << rerun.windowManager.first().toStdString() << " is not installed: " << rerun.what.toStdString()
+                         << " left unchecked";
+        ASSERT_TRUE(manager.start(program, rerun.windowManager.mid(1), server.display()))
+            << rerun.windowManager.first().toStdString() << " did not take the display";
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
