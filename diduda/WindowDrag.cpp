@@ -3,6 +3,7 @@
 #include "diduda/base/WindowManager.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -50,6 +51,12 @@ bool WindowDrag::move(const QMouseEvent* event)
 
 bool WindowDrag::release()
 {
+    // The release reached the program: the manager never had the pointer, and still waits for it.
+    if (state_ == State::ByWindowManager && window_ && window_->windowHandle()) {
+        // After the request to start, which the toolkit may still hold.
+        QGuiApplication::sync();
+        base::cancelWindowManagerMove(window_->windowHandle()->winId());
+    }
     const bool followed = state_ == State::Pressed || state_ == State::ByHand;
     state_ = State::Idle;
     return followed;

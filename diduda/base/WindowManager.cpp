@@ -64,6 +64,23 @@ public:
         return !(mask & Button1Mask);
     }
 
+    void cancelMove(unsigned long window) const
+    {
+        if (!display_)
+            return;
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "_NET_WM_MOVERESIZE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[2] = 11; // _NET_WM_MOVERESIZE_CANCEL
+        event.xclient.data.l[3] = Button1;
+        event.xclient.data.l[4] = 1; // asked by the application
+        XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+            &event);
+        XFlush(display_);
+    }
+
 private:
     static int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -115,6 +132,12 @@ bool leftButtonUpOnDisplay()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
     return displayQuery().leftButtonUp();
+}
+
+void cancelWindowManagerMove(unsigned long window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        displayQuery().cancelMove(window);
 }
 
 void overrideWindowManagerRunning(std::optional<bool> running)

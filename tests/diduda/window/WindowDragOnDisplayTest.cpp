@@ -81,7 +81,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched->isWindowType()) {
-            if (event->type() == QEvent::MouseButtonRelease)
+            if (event->type() == QEvent::MouseButtonPress)
+                ++presses;
+            else if (event->type() == QEvent::MouseButtonRelease)
                 ++releases;
             else if (event->type() == QEvent::MouseMove)
                 lastMove = static_cast<QMouseEvent*>(event)->globalPos();
@@ -89,6 +91,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    int presses = 0;
     int releases = 0;
     QPoint lastMove;
 };
@@ -244,7 +247,9 @@ TEST_F(WindowDragUnderOpenbox, APressAndDragMovesOrResizesTheWindowByTheDrag)
             return row.resizes ? before.adjusted(0, 0, delta.x(), 0) : before.translated(delta);
         };
 
+        const int presses = seen.presses;
         pointer.press();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.presses > presses; }, 5000));
         // Past the drag distance at once, as a quick flick goes; then on, the button still down.
         pointer.moveTo(at + QPoint(30, 20));
         pointer.moveTo(at + QPoint(110, 70));
@@ -266,10 +271,12 @@ TEST_F(WindowDragUnderOpenbox, ADoubleClickOnTheCaptionMaximises)
     const std::unique_ptr<QWidget> window = containerWindow();
     showAndSettle(*window);
     ASSERT_TRUE(pointerSeenAt(window->mapToGlobal(QPoint(150, 18))));
-    pointer.press();
-    pointer.release();
-    pointer.press();
-    pointer.release();
+    if (xdotool.isEmpty())
+        GTEST_SKIP() << "xdotool is not installed: double clicks left unchecked";
+    QProcess click;
+    click.start(xdotool, { QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return click.state() == QProcess::NotRunning; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window->geometry() == QApplication::primaryScreen()->availableGeometry(); }, 5000));
