@@ -36,8 +36,12 @@ bool WindowDrag::move(const QMouseEvent* event)
     case State::Pressed:
         if ((event->globalPos() - pressPosition_).manhattanLength() < QApplication::startDragDistance())
             return true;
+        if (handOver()) {
+            state_ = State::ByWindowManager;
+            return true;
+        }
+        state_ = State::ByHand;
         follow_(event->globalPos());
-        state_ = handOver() ? State::ByWindowManager : State::ByHand;
         return true;
     case State::ByHand:
         follow_(event->globalPos());

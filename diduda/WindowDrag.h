@@ -13,8 +13,8 @@ namespace diduda {
 // A left press on a window's caption or edge that becomes a move or a resize once the pointer has
 // gone the drag distance with the button still down. Only then is the window manager asked to take
 // it over: asked on the press, it may grab the pointer after a quick click's release is already in
-// and follow the pointer until the next click. Up to the hand-over, and where no window manager
-// takes it, the window follows the pointer by hand, so it keeps the place it was grabbed by.
+// and follow the pointer until the next click. The manager moves the window from where the pointer
+// is at the hand-over; where no window manager takes it, the window follows the pointer by hand.
 class WindowDrag
 {
 public:
