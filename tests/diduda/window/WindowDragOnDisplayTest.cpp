@@ -72,7 +72,8 @@ private:
     Display* display_ = nullptr;
 };
 
-// What the program has handled of the pointer: releases and where it last saw it move.
+// What the program has handled of the pointer: presses, releases and where it last saw it, moving
+// or coming back from a grab.
 class PointerSeen : public QObject
 {
 public:
@@ -87,6 +88,8 @@ public:
                 ++releases;
             else if (event->type() == QEvent::MouseMove)
                 lastMove = static_cast<QMouseEvent*>(event)->globalPos();
+            else if (event->type() == QEvent::Enter)
+                lastMove = static_cast<QEnterEvent*>(event)->globalPos();
         }
         return QObject::eventFilter(watched, event);
     }
