@@ -74,8 +74,9 @@ bool WindowDrag::active() const
 bool WindowDrag::handOver()
 {
     QWindow* native = window_ ? window_->windowHandle() : nullptr;
-    // Past a release the manager would wait for one that has already come.
-    if (!askWindowManager_ || !native || base::leftButtonUpOnDisplay())
+    // Past a release the manager would wait for one that has already come. The toolkit learns what
+    // a manager takes only at its start: one that has gone since would leave the drag to nobody.
+    if (!askWindowManager_ || !native || base::leftButtonUpOnDisplay() || !base::windowManagerRunning())
         return false;
     return edges_ ? native->startSystemResize(edges_) : native->startSystemMove();
 }
