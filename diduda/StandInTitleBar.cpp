@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace diduda {
 
@@ -52,6 +51,10 @@ StandInTitleBar::StandInTitleBar(QWidget* window)
 {
     d->q = this;
     d->window = window;
+    d->drag = std::make_unique<WindowDrag>(window, [d = d.get()](const QPoint& globalPosition) {
+        if (d->window)
+            d->window->move(d->startPosition + globalPosition - d->pressPosition);
+    });
     d->header = new HeaderWidget;
     d->header->minimizeButton_->hide();
     d->header->noMaximize_ = true;
@@ -109,29 +112,23 @@ bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || d->header->isControlAt(mouse->x(), mouse->y()))
             break;
-        QWindow* native = d->window->windowHandle();
-        if (native && native->startSystemMove())
-            return true;
         // Nothing else raises a window here: a press on its bar brings it over the others.
-        d->window->raise();
-        d->window->activateWindow();
-        d->dragging = true;
+        if (!base::windowManagerRunning()) {
+            d->window->raise();
+            d->window->activateWindow();
+        }
         d->pressPosition = mouse->globalPos();
         d->startPosition = d->window->pos();
+        d->drag->press(mouse->globalPos());
         return true;
     }
     case QEvent::MouseMove:
-        if (d->dragging) {
-            d->window->move(
-                d->startPosition + static_cast<QMouseEvent*>(event)->globalPos() - d->pressPosition);
+        if (d->drag->move(static_cast<QMouseEvent*>(event)))
             return true;
-        }
         break;
     case QEvent::MouseButtonRelease:
-        if (d->dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            d->dragging = false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && d->drag->release())
             return true;
-        }
         break;
     default:
         break;

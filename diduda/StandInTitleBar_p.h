@@ -1,8 +1,12 @@
 #pragma once
 
+#include "diduda/WindowDrag.h"
+
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace diduda {
 
@@ -17,8 +21,8 @@ public:
     StandInTitleBar* q = nullptr;
     QPointer<QWidget> window;
     HeaderWidget* header = nullptr;
-    // Without a window manager the bar follows the pointer itself while the button is down.
-    bool dragging = false;
+    // A press on the bar moves the window, by hand where no window manager takes it over.
+    std::unique_ptr<WindowDrag> drag;
     QPoint pressPosition;
     QPoint startPosition;
 };

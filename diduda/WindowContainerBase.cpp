@@ -45,6 +45,7 @@ WindowContainerBasePrivate::WindowContainerBasePrivate(WindowContainerBase* cont
     : q(container)
     , borderWidth(dpiScaledX(1))
     , resizeMargins(dpiScaledMargins(QMargins(6, 6, 6, 6)))
+    , drag(container, [this](const QPoint& globalPosition) { followPointer(globalPosition); })
 {
 }
 
@@ -76,29 +77,27 @@ void WindowContainerBasePrivate::updateCursor(WindowHit hit)
 
 bool WindowContainerBasePrivate::startMoveOrResize(WindowHit hit, const QPoint& globalPosition)
 {
-    QWindow* window = q->windowHandle();
-    if (!window)
-        return false;
     const Qt::Edges edges = windowHitEdges(hit);
-    if (hit == WindowHit::Caption) {
-        if (window->startSystemMove())
-            return true;
-    } else if (edges) {
-        if (window->startSystemResize(edges))
-            return true;
-    } else {
+    if (hit != WindowHit::Caption && !edges)
         return false;
+    // Nothing else raises the window where no window manager runs: the press brings it over the
+    // others.
+    if (!base::windowManagerRunning()) {
+        q->raise();
+        q->activateWindow();
     }
-    // No window manager to ask: nothing else raises the window, so the press brings it over the
-    // others; then follow the pointer ourselves until the button goes up.
-    q->raise();
-    q->activateWindow();
-    if (hit == WindowHit::Caption && maximized)
-        return true; // nothing to move by hand, but the press still belongs to the caption
     manualHit = hit;
     manualPressPosition = globalPosition;
     manualStartGeometry = q->geometry();
+    drag.press(globalPosition, edges);
     return true;
+}
+
+void WindowContainerBasePrivate::followPointer(const QPoint& globalPosition)
+{
+    if (manualHit == WindowHit::Caption && maximized)
+        return; // nothing to move by hand, but the press still belongs to the caption
+    dragByHand(globalPosition);
 }
 
 void WindowContainerBasePrivate::dragByHand(const QPoint& globalPosition)
@@ -300,10 +299,8 @@ bool WindowContainerBase::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (d->manualHit != WindowHit::Client) {
-            d->dragByHand(mouse->globalPos());
+        if (d->drag.move(mouse))
             return true;
-        }
         if (mouse->buttons() == Qt::NoButton)
             d->updateCursor(d->hitAt(mouse->pos()));
         break;
@@ -318,10 +315,8 @@ bool WindowContainerBase::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (d->manualHit != WindowHit::Client) {
-            d->manualHit = WindowHit::Client;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && d->drag.release())
             return true;
-        }
         break;
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);

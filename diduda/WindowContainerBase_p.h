@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diduda/WindowDrag.h"
 #include "diduda/WindowHitTest.h"
 
 #include <QColor>
@@ -24,8 +25,9 @@ public:
 
     WindowHit hitAt(const QPoint& point) const;
     void updateCursor(WindowHit hit);
-    // True when the press started a move or resize (by the window manager or by hand).
+    // True when the press is on the caption or an edge: a move or resize once the pointer moves.
     bool startMoveOrResize(WindowHit hit, const QPoint& globalPosition);
+    void followPointer(const QPoint& globalPosition);
     void dragByHand(const QPoint& globalPosition);
     // Without a window manager the window fills its screen's free area itself, and goes back.
     void maximizeByHand();
@@ -43,10 +45,11 @@ public:
 
     bool stateKnown = false;
     bool cursorOverridden = false;
-    // A move or resize done by hand: the hit that started it, where, and the geometry then.
+    // A move or resize followed by hand: the hit that started it, where, and the geometry then.
     WindowHit manualHit = WindowHit::Client;
     QPoint manualPressPosition;
     QRect manualStartGeometry;
+    WindowDrag drag;
     bool maximizedByHand = false;
     QRect normalByHand;
 };

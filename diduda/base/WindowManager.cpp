@@ -67,6 +67,39 @@ public:
         return QPoint(x, y);
     }
 
+    bool leftButtonUp() const
+    {
+        if (!display_)
+            return false;
+        Window root = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned int mask = 0;
+        // The buttons are given even where the pointer is on another screen.
+        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y, &mask);
+        return !(mask & Button1Mask);
+    }
+
+    void cancelMove(unsigned long window) const
+    {
+        if (!display_)
+            return;
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "_NET_WM_MOVERESIZE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[2] = 11; // _NET_WM_MOVERESIZE_CANCEL
+        event.xclient.data.l[3] = Button1;
+        event.xclient.data.l[4] = 1; // asked by the application
+        XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+            &event);
+        XFlush(display_);
+    }
+
 private:
     static int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -126,6 +159,19 @@ std::optional<QPoint> positionOnDisplay(const QWidget* window)
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     const qreal ratio = window->devicePixelRatioF();
     return origin + (QPointF(*device - origin) / ratio).toPoint();
+}
+
+bool leftButtonUpOnDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    return displayQuery().leftButtonUp();
+}
+
+void cancelWindowManagerMove(unsigned long window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        displayQuery().cancelMove(window);
 }
 
 void overrideWindowManagerRunning(std::optional<bool> running)

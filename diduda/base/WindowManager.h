@@ -19,6 +19,14 @@ bool windowManagerRunning();
 // window next moves.
 std::optional<QPoint> positionOnDisplay(const QWidget* window);
 
+// Whether the display has the left mouse button up by now: its release may be there before the
+// program has handled the press or motion before it. False where that cannot be asked (off X11).
+bool leftButtonUpOnDisplay();
+
+// Tells the window manager to drop a move or resize it was asked for on the window (a native id)
+// and has not ended: where the release came before it took the pointer, it would wait for another.
+void cancelWindowManagerMove(unsigned long window);
+
 // Overrides the answer (tests); nullopt returns to the display's answer.
 void overrideWindowManagerRunning(std::optional<bool> running);
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <X11/Xatom.h>
@@ -24,8 +25,8 @@ int countRefusal(Display*, XErrorEvent* error)
 class ManagerLook
 {
 public:
-    ManagerLook()
-        : display_(XOpenDisplay(nullptr))
+    explicit ManagerLook(const QString& display)
+        : display_(XOpenDisplay(display.isEmpty() ? nullptr : display.toLocal8Bit().constData()))
     {
     }
     ~ManagerLook()
@@ -179,12 +180,18 @@ constexpr int kAskAgainMs = 250;
 
 } // namespace
 
-WindowManagerProcess::WindowManagerProcess(const QString& program, const QStringList& arguments)
+WindowManagerProcess::WindowManagerProcess(
+    const QString& program, const QStringList& arguments, const QString& display)
 {
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        process_.setProcessEnvironment(environment);
+    }
     process_.start(program, arguments);
     if (!process_.waitForStarted())
         return;
-    ManagerLook look;
+    ManagerLook look(display);
     if (!look.opened())
         return;
     const auto up = [&] { return !running() || (look.named() && look.redirectionHeld()); };

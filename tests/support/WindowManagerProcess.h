@@ -13,7 +13,8 @@ namespace testsupport {
 class WindowManagerProcess
 {
 public:
-    WindowManagerProcess(const QString& program, const QStringList& arguments);
+    // On the display named (":5"), or where no display is named on this run's own.
+    WindowManagerProcess(const QString& program, const QStringList& arguments, const QString& display = QString());
     ~WindowManagerProcess();
 
     WindowManagerProcess(const WindowManagerProcess&) = delete;

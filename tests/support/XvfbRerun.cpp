@@ -1,5 +1,7 @@
 #include "tests/support/XvfbRerun.h"
 
+#include "tests/support/WindowManagerProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,6 +9,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -99,6 +103,7 @@ private:
     pid_t group_ = 0;
 };
 
+
 } // namespace
 
 bool onXDisplay()
@@ -117,6 +122,15 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
                      << " left unchecked on a display";
     PrivateXServer server(xvfb, rerun.screen);
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start: " << server.errors().toStdString();
+    std::unique_ptr<WindowManagerProcess> manager;
+    if (!rerun.windowManager.isEmpty()) {
+        const QString program = QStandardPaths::findExecutable(rerun.windowManager.first());
+        if (program.isEmpty())
+            GTEST_SKIP() << rerun.windowManager.first().toStdString() << " is not installed: " << rerun.what.toStdString()
+                         << " left unchecked";
+        manager = std::make_unique<WindowManagerProcess>(program, rerun.windowManager.mid(1), server.display());
+        ASSERT_TRUE(manager->ready()) << rerun.windowManager.first().toStdString() << " did not take the display";
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

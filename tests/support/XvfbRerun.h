@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -26,6 +27,10 @@ struct XvfbRerun
     bool wholeAllocationStacks = false;
     // QT_SCALE_FACTOR of the second run, for a scaled screen; empty for none.
     QString scaleFactor;
+    // A window manager (its program and arguments) started on the display before the second run
+    // and ended after it: the toolkit reads what the manager takes only when it opens the display.
+    // Empty for none; where it is not installed the check is skipped.
+    QStringList windowManager;
 };
 
 // True where this run is on an X display already (the second run).

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <cmath>
 
@@ -82,6 +81,12 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
     : QDialog(parent, windowFlagsOfDialog())
     , q(q)
     , shadow(std::make_unique<diduda::base::DropShadow>())
+    , drag(this, [this](const QPoint& globalPosition) {
+        if (resizeRegion != NoRegion)
+            resizeByMouse(globalPosition);
+        else if (dragging)
+            move(dragStartPosition + globalPosition - dragPressPosition);
+    })
 {
     translucent = diduda::base::applyWindowTranslucency(this);
     ownShadow = diduda::base::windowsDrawOwnShadows();
@@ -295,20 +300,21 @@ bool DetachedWindowPrivate::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && mouse->pos().y() < headerHeight) {
-            QWindow* handle = windowHandle();
-            if (compositorPlacesWindows() && handle && handle->startSystemMove())
-                break;
             dragging = true;
-            dragOffset = mouse->pos();
+            dragPressPosition = mouse->globalPos();
+            dragStartPosition = pos();
+            drag.press(mouse->globalPos(), {}, compositorPlacesWindows());
         }
         break;
     }
     case QEvent::MouseButtonRelease:
+        if (dragging)
+            drag.release();
         dragging = false;
         break;
     case QEvent::MouseMove:
         if (dragging)
-            move(pos() + static_cast<QMouseEvent*>(event)->pos() - dragOffset);
+            drag.move(static_cast<QMouseEvent*>(event));
         break;
     case QEvent::Enter:
         setCursor(Qt::ArrowCursor);
@@ -323,11 +329,9 @@ void DetachedWindowPrivate::mousePressEvent(QMouseEvent* event)
 {
     const ResizeRegion region = hitTest(event->pos());
     if (event->button() == Qt::LeftButton && region != NoRegion) {
-        QWindow* handle = windowHandle();
-        if (compositorPlacesWindows() && handle && handle->startSystemResize(edgesOfRegion(region)))
-            return;
         resizeRegion = region;
         lastGlobalPosition = event->globalPos();
+        drag.press(event->globalPos(), edgesOfRegion(region), compositorPlacesWindows());
     }
     const int corner = helpers::dpiScaledX(20);
     const QRect cornerSquare(width() - corner, height() - corner, corner, corner);
@@ -340,6 +344,8 @@ void DetachedWindowPrivate::mousePressEvent(QMouseEvent* event)
 
 void DetachedWindowPrivate::mouseReleaseEvent(QMouseEvent*)
 {
+    if (resizeRegion != NoRegion)
+        drag.release();
     resizeRegion = NoRegion;
     if (mouseGrabbed) {
         mouseGrabbed = false;
@@ -351,7 +357,7 @@ void DetachedWindowPrivate::mouseReleaseEvent(QMouseEvent*)
 void DetachedWindowPrivate::mouseMoveEvent(QMouseEvent* event)
 {
     if (resizeRegion != NoRegion)
-        resizeByMouse(event->globalPos());
+        drag.move(event);
     setCursor(cursorOfRegion(hitTest(event->pos())));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diduda/WindowDrag.h"
 #include "ui/widgets/DetachedWindow.h"
 
 #include <QDialog>
@@ -54,8 +55,10 @@ public:
     QMargins shadowMargins { 10, 10, 10, 10 };
     QPointer<QWidget> content;
     int headerHeight = 0;
+    // A press on the header moves the window; one on the frame resizes it.
     bool dragging = false;
-    QPoint dragOffset;
+    QPoint dragPressPosition;
+    QPoint dragStartPosition;
     QMargins resizeMargins { 12, 10, 12, 12 };
     // False where translucent windows show black: no shadow, a thin opaque edge to resize by.
     bool translucent = true;
@@ -66,6 +69,7 @@ public:
     bool keepAspectRatio = false;
     double aspectRatio = 0.0;
     bool mouseGrabbed = false;
+    diduda::WindowDrag drag;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
