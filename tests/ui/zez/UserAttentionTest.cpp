@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -247,6 +249,47 @@ TEST_F(UserAttentionTest, TheFirstMomentsInputGoesToWhatLiesBeneath)
     QTest::mouseClick(handle, Qt::LeftButton, {}, spot);
     EXPECT_EQ(cardClicks.count(), 1);
     EXPECT_EQ(beneathClicks.count(), 1);
+}
+
+// A key that works a shortcut never comes as a key press: it is the user's all the same.
+TEST_F(UserAttentionTest, AKeyThatWorksAShortcutCountsAsInput)
+{
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), &window);
+    QSignalSpy worked(&shortcut, &QShortcut::activated);
+    QTRY_VERIFY(UserAttention::quietFor() >= 200);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+    ASSERT_EQ(worked.count(), 1);
+    // Both clocks count whole milliseconds.
+    EXPECT_LE(UserAttention::quietFor(), sinceKey.elapsed() + 1);
+}
+
+// The pointer went onto the button just as the card became due, its move not delivered yet: the
+// card waits a full quiet from then, and does not come up under the pointer.
+TEST_F(UserAttentionTest, APointerMoveNotYetDeliveredHoldsTheCardBack)
+{
+    UserAttention::setMinimumQuiet(300);
+    QWindow* handle = window.windowHandle();
+    QTest::mouseMove(handle, QPoint(40, 40));
+    QTest::mouseMove(handle, QPoint(41, 41));
+    QElapsedTimer sinceMove;
+    qint64 shownAfterMove = -1;
+    attention()->requestSlot(&owner, 0, [&]() -> QWidget* {
+        shownAfterMove = sinceMove.isValid() ? sinceMove.elapsed() : 0;
+        QWidget* shownCard = makeCard(QStringLiteral("card"));
+        shownCard->show();
+        return shownCard;
+    });
+    ASSERT_EQ(card(QStringLiteral("card")), nullptr);
+    QTRY_VERIFY(UserAttention::quietFor() >= 150);
+    ASSERT_EQ(card(QStringLiteral("card")), nullptr);
+    // No window lies there: the window system tells the program nothing of this move.
+    const QPoint outside = window.geometry().bottomRight() + QPoint(200, 200);
+    QCursor::setPos(outside);
+    sinceMove.start();
+    QTRY_VERIFY_WITH_TIMEOUT(card(QStringLiteral("card")) != nullptr, 5000);
+    EXPECT_GE(shownAfterMove, 300);
 }
 
 } // namespace
