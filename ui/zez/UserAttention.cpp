@@ -207,7 +207,9 @@ void UserAttention::notePointerOnItsWay()
     // made just now (to the button a card would cover) is not seen yet, but the pointer is
     // elsewhere already.
     const QPoint cursor = QCursor::pos();
-    if (cursorSampled_ && cursor != cursorSample_)
+    // Over another program's windows the pointer is not the program's business.
+    if (cursorSampled_ && cursor != cursorSample_
+        && (QApplication::topLevelAt(cursor) || QApplication::topLevelAt(cursorSample_)))
         noteInput();
     cursorSample_ = cursor;
     cursorSampled_ = true;

@@ -266,30 +266,39 @@ TEST_F(UserAttentionTest, AKeyThatWorksAShortcutCountsAsInput)
 }
 
 // The pointer went onto the button just as the card became due, its move not delivered yet: the
-// card waits a full quiet from then, and does not come up under the pointer.
+// quiet starts again, and the card does not come up under the pointer. A move over no window of
+// the program's is none of its business.
 TEST_F(UserAttentionTest, APointerMoveNotYetDeliveredHoldsTheCardBack)
 {
     UserAttention::setMinimumQuiet(300);
-    QWindow* handle = window.windowHandle();
-    QTest::mouseMove(handle, QPoint(40, 40));
-    QTest::mouseMove(handle, QPoint(41, 41));
-    QElapsedTimer sinceMove;
-    qint64 shownAfterMove = -1;
-    attention()->requestSlot(&owner, 0, [&]() -> QWidget* {
-        shownAfterMove = sinceMove.isValid() ? sinceMove.elapsed() : 0;
-        QWidget* shownCard = makeCard(QStringLiteral("card"));
-        shownCard->show();
-        return shownCard;
-    });
+    const QPoint elsewhere = window.geometry().bottomRight() + QPoint(300, 300);
+    QCursor::setPos(elsewhere);
+    // A call holds the card back past its quiet.
+    QWidget call;
+    call.setGeometry(800, 60, 100, 100);
+    UserAttention::registerHoldingWindow(&call);
+    call.show();
+    request(QStringLiteral("card"));
+    QTRY_VERIFY(UserAttention::quietFor() >= 300);
     ASSERT_EQ(card(QStringLiteral("card")), nullptr);
-    QTRY_VERIFY(UserAttention::quietFor() >= 150);
-    ASSERT_EQ(card(QStringLiteral("card")), nullptr);
-    // No window lies there: the window system tells the program nothing of this move.
-    const QPoint outside = window.geometry().bottomRight() + QPoint(200, 200);
-    QCursor::setPos(outside);
-    sinceMove.start();
-    QTRY_VERIFY_WITH_TIMEOUT(card(QStringLiteral("card")) != nullptr, 5000);
-    EXPECT_GE(shownAfterMove, 300);
+    call.hide();
+
+    // Its turn is looked at each time before the move is delivered.
+    QCursor::setPos(elsewhere + QPoint(40, 0));
+    attention()->recheck();
+    ASSERT_NE(card(QStringLiteral("card")), nullptr);
+    cards.takeLast()->deleteLater();
+    QTRY_COMPARE(card(QStringLiteral("card")), nullptr);
+
+    call.show();
+    request(QStringLiteral("card"));
+    QTRY_VERIFY(UserAttention::quietFor() >= 300);
+    call.hide();
+    QCursor::setPos(window.mapToGlobal(beneath->geometry().center()));
+    attention()->recheck();
+    EXPECT_EQ(card(QStringLiteral("card")), nullptr);
+    EXPECT_LT(UserAttention::quietFor(), 300);
+    QTRY_VERIFY(card(QStringLiteral("card")) != nullptr);
 }
 
 } // namespace
