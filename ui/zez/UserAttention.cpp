@@ -4,6 +4,7 @@
 #include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -200,12 +201,28 @@ void UserAttention::noteInput()
     lastInputMs_ = clock_.elapsed();
 }
 
+void UserAttention::notePointerOnItsWay()
+{
+    // The pointer's move reaches the program only after the window system has sent it: one
+    // made just now (to the button a card would cover) is not seen yet, but the pointer is
+    // elsewhere already.
+    const QPoint cursor = QCursor::pos();
+    // Over another program's windows the pointer is not the program's business.
+    if (cursorSampled_ && cursor != cursorSample_
+        && (QApplication::topLevelAt(cursor) || QApplication::topLevelAt(cursorSample_)))
+        noteInput();
+    cursorSample_ = cursor;
+    cursorSampled_ = true;
+}
+
 void UserAttention::schedule()
 {
     requests_.erase(std::remove_if(requests_.begin(), requests_.end(), [](const Request& r) { return !r.owner; }),
         requests_.end());
     if (requests_.isEmpty()) {
         pumpTimer_.stop();
+        // Where the pointer was long ago says nothing about a move just now.
+        cursorSampled_ = false;
         return;
     }
     if (!pumpTimer_.isActive())
@@ -231,6 +248,7 @@ void UserAttention::pump()
     if (pumping_)
         return;
     const QScopedValueRollback<bool> guard(pumping_, true);
+    notePointerOnItsWay();
     if (slotHeld() || busy()) {
         schedule();
         return;
@@ -376,6 +394,9 @@ bool UserAttention::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
+        // Comes ahead of every key press: one that works a shortcut is never pressed as a key.
+        if (event->spontaneous())
+            noteInput();
         if (event->spontaneous() && passOnFreshKey(watched, event))
             return true;
         break;

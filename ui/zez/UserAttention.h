@@ -87,6 +87,8 @@ private:
     };
 
     void noteInput();
+    // A pointer that moved since the last look, whether or not its move has come in yet.
+    void notePointerOnItsWay();
     void schedule();
     void pump();
     bool slotHeld();
@@ -103,6 +105,8 @@ private:
     qint64 lastInputMs_ = -1;
     QPoint lastPointer_;
     bool pointerKnown_ = false;
+    QPoint cursorSample_;
+    bool cursorSampled_ = false;
 
     QVector<Request> requests_;
     int nextTicket_ = 1;

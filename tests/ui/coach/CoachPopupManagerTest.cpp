@@ -12,16 +12,20 @@
 #include "support/QuietFloor.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/UserAttention.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -480,6 +484,50 @@ TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
     EXPECT_FALSE(own->currentType());
     own->hideAll();
     own.reset();
+}
+
+// The pointer goes onto a button the card would cover just as the card is due, and its move has
+// not come in yet: the card waits, and the click that follows is the button's.
+TEST_F(CoachPopupManagerTest, APointerOnItsWayToWhatTheCardWouldCoverHoldsTheCardBack)
+{
+    // The categories' icon, the card below it and to its left.
+    auto* compass = new QWidget(&window);
+    compass->setGeometry(450, 40, 30, 30);
+    compass->show();
+    const auto hint = entry(CoachPopupType::AllRoomsTab, compass);
+    manager->showCoachPopups({ hint });
+    ASSERT_EQ(shown(), int(CoachPopupType::AllRoomsTab));
+    const QRect covered = manager->popupWidget()->geometry();
+    ASSERT_TRUE(window.rect().contains(covered));
+    manager->hideAll();
+    auto* gear = new QPushButton(QStringLiteral("Settings"), &window);
+    gear->setGeometry(QRect(covered.center() - QPoint(15, 15), QSize(30, 30)));
+    gear->show();
+    QSignalSpy gearClicks(gear, &QPushButton::clicked);
+
+    // A call holds the card back past its quiet.
+    QWidget call;
+    ui::zez::UserAttention::registerHoldingWindow(&call);
+    call.show();
+    manager->setInputPause(300);
+    manager->showCoachPopups({ hint });
+    QTRY_VERIFY(ui::zez::UserAttention::quietFor() >= 300);
+    ASSERT_EQ(shown(), -1);
+    call.hide();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QApplication::setActiveWindow(&window);
+        return QApplication::activeWindow() == &window;
+    }));
+    const QPoint onGear = gear->geometry().center();
+    QCursor::setPos(window.mapToGlobal(onGear));
+    // Its turn is looked at before the move is delivered.
+    ui::zez::UserAttention::instance()->recheck();
+    EXPECT_EQ(shown(), -1);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onGear);
+    EXPECT_EQ(gearClicks.count(), 1);
+    // Once the pointer rests the card comes after all.
+    QTRY_COMPARE(shown(), int(CoachPopupType::AllRoomsTab));
+    EXPECT_EQ(manager->popupWidget()->geometry(), covered);
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -247,6 +249,56 @@ TEST_F(UserAttentionTest, TheFirstMomentsInputGoesToWhatLiesBeneath)
     QTest::mouseClick(handle, Qt::LeftButton, {}, spot);
     EXPECT_EQ(cardClicks.count(), 1);
     EXPECT_EQ(beneathClicks.count(), 1);
+}
+
+// A key that works a shortcut never comes as a key press: it is the user's all the same.
+TEST_F(UserAttentionTest, AKeyThatWorksAShortcutCountsAsInput)
+{
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), &window);
+    QSignalSpy worked(&shortcut, &QShortcut::activated);
+    QTRY_VERIFY(UserAttention::quietFor() >= 200);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
+    QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+    ASSERT_EQ(worked.count(), 1);
+    // Both clocks count whole milliseconds.
+    EXPECT_LE(UserAttention::quietFor(), sinceKey.elapsed() + 1);
+}
+
+// The pointer went onto the button just as the card became due, its move not delivered yet: the
+// quiet starts again, and the card does not come up under the pointer. A move over no window of
+// the program's is none of its business.
+TEST_F(UserAttentionTest, APointerMoveNotYetDeliveredHoldsTheCardBack)
+{
+    UserAttention::setMinimumQuiet(300);
+    const QPoint elsewhere = window.geometry().bottomRight() + QPoint(300, 300);
+    QCursor::setPos(elsewhere);
+    // A call holds the card back past its quiet.
+    QWidget call;
+    call.setGeometry(800, 60, 100, 100);
+    UserAttention::registerHoldingWindow(&call);
+    call.show();
+    request(QStringLiteral("card"));
+    QTRY_VERIFY(UserAttention::quietFor() >= 300);
+    ASSERT_EQ(card(QStringLiteral("card")), nullptr);
+    call.hide();
+
+    // Its turn is looked at each time before the move is delivered.
+    QCursor::setPos(elsewhere + QPoint(40, 0));
+    attention()->recheck();
+    ASSERT_NE(card(QStringLiteral("card")), nullptr);
+    cards.takeLast()->deleteLater();
+    QTRY_COMPARE(card(QStringLiteral("card")), nullptr);
+
+    call.show();
+    request(QStringLiteral("card"));
+    QTRY_VERIFY(UserAttention::quietFor() >= 300);
+    call.hide();
+    QCursor::setPos(window.mapToGlobal(beneath->geometry().center()));
+    attention()->recheck();
+    EXPECT_EQ(card(QStringLiteral("card")), nullptr);
+    EXPECT_LT(UserAttention::quietFor(), 300);
+    QTRY_VERIFY(card(QStringLiteral("card")) != nullptr);
 }
 
 } // namespace
