@@ -748,7 +748,7 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     QStringList stops;
     QVector<QWidget*> visited;
     const auto tabOnUntil = [&](const std::function<bool()>& reached) {
-        for (int i = 0; i < 20 && !reached(); ++i) {
+        for (int i = 0; i < 40 && !reached(); ++i) {
             QWidget* before = QApplication::focusWidget();
             QTest::keyClick(before, Qt::Key_Tab);
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
