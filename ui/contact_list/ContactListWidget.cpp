@@ -234,9 +234,14 @@ void ContactListWidgetPrivate::releaseRow(const RowWidgetEntry& entry)
 {
     // A row's button with the focus (a room's close) going with its row hands the focus to the
     // list, not to whatever stop follows in the window.
+    // The list takes it in the middle of laying out its rows: it lays them out again afterwards.
     QWidget* focused = QApplication::focusWidget();
-    if (entry.widget && focused && entry.widget->isAncestorOf(focused))
+    if (entry.widget && focused && entry.widget->isAncestorOf(focused) && !handingFocus) {
+        handingFocus = true;
         q->setFocus(Qt::OtherFocusReason);
+        handingFocus = false;
+        scheduleLayout();
+    }
     if (entry.widget && delegate)
         delegate->destroyEditor(entry.widget, QModelIndex());
 }
@@ -829,10 +834,14 @@ void ContactListWidget::keyPressEvent(QKeyEvent* event)
 void ContactListWidget::focusInEvent(QFocusEvent* event)
 {
     d->ringState.focusIn(event->reason());
-    if (!d->current.isValid())
+    if (d->handingFocus) {
+        if (!d->current.isValid())
+            d->current = d->rowIndex(0);
+    } else if (!d->current.isValid()) {
         d->moveCurrent(1);
-    else
+    } else {
         d->scrollToCurrent();
+    }
     d->updateFocusRing();
     QWidget::focusInEvent(event);
 }
