@@ -179,7 +179,13 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     status->setFocus(Qt::TabFocusReason);
     QTest::keyClick(status, Qt::Key_Space);
     QTRY_VERIFY(statusCard->isVisible());
-    statusCard->hide();
+    // Escape closes the card, the status wearing its ring again.
+    ASSERT_EQ(QApplication::activePopupWidget(), statusCard);
+    QTest::keyClick(statusCard, Qt::Key_Escape);
+    QTRY_VERIFY(!statusCard->isVisible());
+    QTRY_VERIFY2(QApplication::focusWidget() == status,
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData() : "none");
+    EXPECT_TRUE(ringed(status)) << "after the card";
     QWidget* browse = nullptr;
     for (auto* b : window()->findChildren<diduda::BaseButton*>()) {
         if (b->isVisible() && b->accessibleName() == QLatin1String("Browse Chat Rooms"))
