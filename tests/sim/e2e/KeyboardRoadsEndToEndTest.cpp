@@ -310,7 +310,8 @@ protected:
     // The left column's controls that are no list rows, each in `round`: the own user's status and
     // subscription by the gear, and in Active Rooms the joined rooms' close buttons, or Browse Chat
     // Rooms while none is joined. Returns the close buttons.
-    QVector<QWidget*> expectTheLeftColumnsControlsIn(const ReadingPanels& panels, const QVector<QWidget*>& round);
+    QVector<QWidget*> expectTheLeftColumnsControlsIn(
+        const ReadingPanels& panels, const QVector<QWidget*>& round);
     // A joined room's panels as it reads, wherever it shows.
     static void addRoomPanels(ReadingPanels* panels, QWidget* room, QWidget* box, QWidget* ad);
 
@@ -563,19 +564,22 @@ QVector<QWidget*> KeyboardRoadsEndToEnd::expectTheLeftColumnsControlsIn(
     expected += closes;
     if (closes.isEmpty()) {
         const QVector<QWidget*> browse = shown([](QWidget* w) {
-            return qobject_cast<diduda::BaseButton*>(w) && w->accessibleName() == QLatin1String("Browse Chat Rooms");
+            return qobject_cast<diduda::BaseButton*>(w)
+                && w->accessibleName() == QLatin1String("Browse Chat Rooms");
         });
         EXPECT_EQ(browse.size(), 1) << "Browse Chat Rooms shows while no room is joined";
         expected += browse;
     }
     for (QWidget* w : expected) {
-        EXPECT_TRUE(round.contains(w)) << w->objectName().toStdString() << "/" << w->accessibleName().toStdString()
-                                       << " not reached: " << describe(panels, round);
+        EXPECT_TRUE(round.contains(w))
+            << w->objectName().toStdString() << "/" << w->accessibleName().toStdString()
+            << " not reached: " << describe(panels, round);
     }
     // Down the column as it reads: the status, the subscription, then Active Rooms' own.
     for (int i = 1; i < expected.size(); ++i) {
         if (round.contains(expected.at(i - 1)) && round.contains(expected.at(i)))
-            EXPECT_LT(round.indexOf(expected.at(i - 1)), round.indexOf(expected.at(i))) << describe(panels, round);
+            EXPECT_LT(round.indexOf(expected.at(i - 1)), round.indexOf(expected.at(i)))
+                << describe(panels, round);
     }
     return closes;
 }
@@ -935,7 +939,8 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadin
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rooms_->findSession(lounge); }, kWaitMs));
     auto* list = main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == list; }, kWaitMs)) << focusName().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == list; }, kWaitMs))
+        << focusName().toStdString();
 }
 
 TEST_F(KeyboardRoadsEndToEnd, TabWalksAConversationFromTheWindowsFirstStopInReadingOrderAndShiftTabBack)

@@ -105,7 +105,7 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
         const QString name = qobject_cast<ui::contact_list::ContactListWidget*>(focused)
             ? QStringLiteral("contact list")
             : focused->objectName().startsWith(QLatin1String("BaseButton")) ? focused->accessibleName()
-                                                                           : focused->objectName();
+                                                                            : focused->objectName();
         if (visited.contains(name))
             break;
         visited << name;
@@ -120,9 +120,9 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     const std::string walk = visited.join(QLatin1Char(',')).toStdString();
     for (const char* expected :
         { "WindowHeader_MenuButton", "MyUserFull_Status_StatusButton", "MyUserFull_SubscriptionButton",
-            "MyUserFull_SettingsButton", "contact list", "Browse Chat Rooms", "ContactList_HomeButton", "ContactList_RoomsButton",
-            "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab",
-            "CreditsWidget_BuyNowButton" }) {
+            "MyUserFull_SettingsButton", "contact list", "Browse Chat Rooms", "ContactList_HomeButton",
+            "ContactList_RoomsButton", "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab",
+            "RoomsBrowser_FollowedTab", "CreditsWidget_BuyNowButton" }) {
         EXPECT_TRUE(visited.contains(QLatin1String(expected))) << expected << " not in " << walk;
     }
     // In reading order: the window's menu at the header's start, then the left column down to the credits' BUY NOW below the navigation, then the
@@ -137,7 +137,8 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     EXPECT_LT(visited.indexOf(QStringLiteral("MyUserFull_SubscriptionButton")),
         visited.indexOf(QStringLiteral("MyUserFull_SettingsButton")))
         << walk;
-    EXPECT_LT(visited.indexOf(QStringLiteral("contact list")), visited.indexOf(QStringLiteral("Browse Chat Rooms")))
+    EXPECT_LT(
+        visited.indexOf(QStringLiteral("contact list")), visited.indexOf(QStringLiteral("Browse Chat Rooms")))
         << walk;
     EXPECT_LT(visited.indexOf(QStringLiteral("Browse Chat Rooms")),
         visited.indexOf(QStringLiteral("ContactList_HomeButton")))
@@ -184,7 +185,8 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     QTest::keyClick(statusCard, Qt::Key_Escape);
     QTRY_VERIFY(!statusCard->isVisible());
     QTRY_VERIFY2(QApplication::focusWidget() == status,
-        QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData() : "none");
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData()
+                                    : "none");
     EXPECT_TRUE(ringed(status)) << "after the card";
     QWidget* browse = nullptr;
     for (auto* b : window()->findChildren<diduda::BaseButton*>()) {
