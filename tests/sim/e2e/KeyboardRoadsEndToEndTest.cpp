@@ -577,9 +577,10 @@ QVector<QWidget*> KeyboardRoadsEndToEnd::expectTheLeftColumnsControlsIn(
     }
     // Down the column as it reads: the status, the subscription, then Active Rooms' own.
     for (int i = 1; i < expected.size(); ++i) {
-        if (round.contains(expected.at(i - 1)) && round.contains(expected.at(i)))
+        if (round.contains(expected.at(i - 1)) && round.contains(expected.at(i))) {
             EXPECT_LT(round.indexOf(expected.at(i - 1)), round.indexOf(expected.at(i)))
                 << describe(panels, round);
+        }
     }
     return closes;
 }
