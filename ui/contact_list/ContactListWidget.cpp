@@ -3,6 +3,7 @@
 #include "ui/contact_list/ContactListWidget_p.h"
 
 #include "diduda/FocusFrame.h"
+#include "diduda/FocusOrder.h"
 #include "diduda/Scroll.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
@@ -231,6 +232,16 @@ void ContactListWidgetPrivate::placeRow(int row, int y)
 
 void ContactListWidgetPrivate::releaseRow(const RowWidgetEntry& entry)
 {
+    // A row's button with the focus (a room's close) going with its row hands the focus to the
+    // list, not to whatever stop follows in the window.
+    // The list takes it in the middle of laying out its rows: it lays them out again afterwards.
+    QWidget* focused = QApplication::focusWidget();
+    if (entry.widget && focused && entry.widget->isAncestorOf(focused) && !handingFocus) {
+        handingFocus = true;
+        q->setFocus(Qt::OtherFocusReason);
+        handingFocus = false;
+        scheduleLayout();
+    }
     if (entry.widget && delegate)
         delegate->destroyEditor(entry.widget, QModelIndex());
 }
@@ -618,6 +629,21 @@ ContactListWidget::ContactListWidget(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     d->focusRing = new diduda::FocusFrame(d->content);
     d->focusRing->hide();
+    // Rows are made and taken back as they scroll into view: their own buttons follow the list in
+    // the rows' order, not in the order their widgets were made.
+    diduda::keepFocusOrder(this, [p = d.get()] {
+        QVector<RowWidgetEntry> rows;
+        for (const RowWidgetEntry& entry : qAsConst(p->rowWidgets)) {
+            if (entry.widget && entry.index.isValid())
+                rows.append(entry);
+        }
+        std::sort(rows.begin(), rows.end(),
+            [](const RowWidgetEntry& a, const RowWidgetEntry& b) { return a.index.row() < b.index.row(); });
+        QList<QWidget*> panels;
+        for (const RowWidgetEntry& entry : qAsConst(rows))
+            panels << entry.widget.data();
+        return panels;
+    });
 }
 
 ContactListWidget::~ContactListWidget()
@@ -808,10 +834,14 @@ void ContactListWidget::keyPressEvent(QKeyEvent* event)
 void ContactListWidget::focusInEvent(QFocusEvent* event)
 {
     d->ringState.focusIn(event->reason());
-    if (!d->current.isValid())
+    if (d->handingFocus) {
+        if (!d->current.isValid())
+            d->current = d->rowIndex(0);
+    } else if (!d->current.isValid()) {
         d->moveCurrent(1);
-    else
+    } else {
         d->scrollToCurrent();
+    }
     d->updateFocusRing();
     QWidget::focusInEvent(event);
 }

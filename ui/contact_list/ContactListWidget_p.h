@@ -93,6 +93,8 @@ public:
     diduda::Scroll* scrollBar = nullptr;
     diduda::FocusFrame* focusRing = nullptr;
     QPersistentModelIndex current;
+    // While a row's button hands the focus to the list as its row goes.
+    bool handingFocus = false;
     diduda::FocusRingState ringState { [this] { updateFocusRing(); } };
     int anchorMode = ContactListWidget::Top;
     QPersistentModelIndex anchorIndex;

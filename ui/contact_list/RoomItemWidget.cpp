@@ -66,6 +66,8 @@ struct RoomRowParts
         closeButton->setFixedSize(dpiScaledSize(QSize(20, 20)));
         closeButton->setIconSize(closeButton->imageSize());
         closeButton->setAnimationDuration(100);
+        // Closing a room is reached by Tab too: after the list, the rooms' own in their order.
+        closeButton->setFocusPolicy(Qt::TabFocus);
         drawSound();
     }
 
@@ -406,6 +408,7 @@ SearchButtonItemWidget::SearchButtonItemWidget(QWidget* parent)
     button->setContentAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     button->setContentsMargins(dpiScaledMargins(QMargins(12, 2, 12, 0)));
     button->setTextSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::TabFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

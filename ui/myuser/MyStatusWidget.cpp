@@ -265,7 +265,8 @@ void MyStatusWidget::showEvent(QShowEvent* event)
     // The card's corner, not the shadow's, lands on the point the pop-up was moved to.
     const QMargins m = d->outer->contentsMargins();
     move(pos() - QPoint(m.left(), m.top()));
-    setFocus();
+    // No focus of its own: as a pop-up it takes the keys anyway, and the focus it leaves goes back,
+    // ring and all, when it closes.
     QWidget::showEvent(event);
 }
 

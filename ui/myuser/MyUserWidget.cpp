@@ -1,6 +1,7 @@
 #include "ui/myuser/MyUserWidget.h"
 #include "ui/myuser/MyUserWidget_p.h"
 
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "duzi/display/Fonts.h"
@@ -121,6 +122,7 @@ public:
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("MyUserFull_Status_StatusButton"));
+        setAccessibleName(QStringLiteral("Status Button"));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         icon = new diduda::MultiStateImageWidget(QString(), this);
@@ -136,6 +138,9 @@ public:
         layout->addWidget(text);
         setMinimumHeight(QFontMetrics(text->font()).height() + dpiScaledY(6));
         setVariant(1);
+        // Reached with Tab like the buttons below it; on the band its ring draws light.
+        setFocusPolicy(Qt::TabFocus);
+        diduda::setFocusRingsOnDarkBackground(this);
     }
 
     // 0: multi-window colours, 1: docked colours.
@@ -163,6 +168,23 @@ public:
 protected:
     bool event(QEvent* e) override
     {
+        // As the library's buttons: the first key on a focus nobody saw shows the ring first, and
+        // the first Return goes on to the window.
+        if (e->type() == QEvent::KeyPress && hasFocus() && !ringState.shows()) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Space) {
+                ringState.keyPressed();
+                updateRing();
+                e->accept();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ringState.keyPressed();
+                updateRing();
+                e->ignore();
+                return false;
+            }
+        }
         if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
             applyColors(e->type() == QEvent::HoverEnter);
         if (e->type() == QEvent::ToolTip)
@@ -173,6 +195,31 @@ protected:
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->pos()) && onClick)
             onClick();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (onClick)
+                onClick();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        ringState.focusIn(e->reason());
+        updateRing();
+        QWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        ringState.focusOut(e->reason());
+        updateRing();
+        QWidget::focusOutEvent(e);
     }
     void paintEvent(QPaintEvent*) override
     {
@@ -194,9 +241,26 @@ private:
         update();
     }
 
+    void updateRing()
+    {
+        if (!hasFocus() || !ringState.shows()) {
+            if (ring)
+                ring->hide();
+            return;
+        }
+        if (!ring)
+            ring = new diduda::FocusFrame(this);
+        ring->setRadius(dpiScaledX(9));
+        ring->ringParent();
+        ring->show();
+        ring->raise();
+    }
+
     bool hovered = false;
     QString hint;
     QString wholeLine;
+    diduda::FocusFrame* ring = nullptr;
+    diduda::FocusRingState ringState { [this] { updateRing(); } };
 };
 
 namespace {
@@ -308,6 +372,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->subscriptionButton->setAccessibleName(QStringLiteral("Subscription Button"));
     d->subscriptionButton->setAccessibleDescription(QStringLiteral("Subscription Button"));
     d->subscriptionButton->setVariant(1);
+    d->subscriptionButton->setFocusPolicy(Qt::TabFocus);
     connect(d->subscriptionButton, &diduda::IconedButton::clicked, this,
         &MyUserWidget::subscriptionButtonClicked);
     d->settingsButton = headerButton(QStringLiteral(":/resources/images/common/settings_button_top"),

@@ -58,6 +58,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -306,6 +307,11 @@ protected:
     // The window's header and the left column's pieces top to bottom, the first panels of every
     // page of the main window.
     void addWindowPanels(ReadingPanels* panels);
+    // The left column's controls that are no list rows, each in `round`: the own user's status and
+    // subscription by the gear, and in Active Rooms the joined rooms' close buttons, or Browse Chat
+    // Rooms while none is joined. Returns the close buttons.
+    QVector<QWidget*> expectTheLeftColumnsControlsIn(
+        const ReadingPanels& panels, const QVector<QWidget*>& round);
     // A joined room's panels as it reads, wherever it shows.
     static void addRoomPanels(ReadingPanels* panels, QWidget* room, QWidget* box, QWidget* ad);
 
@@ -530,6 +536,55 @@ void KeyboardRoadsEndToEnd::addWindowPanels(ReadingPanels* panels)
     }
 }
 
+QVector<QWidget*> KeyboardRoadsEndToEnd::expectTheLeftColumnsControlsIn(
+    const ReadingPanels& panels, const QVector<QWidget*>& round)
+{
+    QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
+    if (!leftPanel) {
+        ADD_FAILURE() << "no left column";
+        return {};
+    }
+    const auto shown = [leftPanel](const std::function<bool(QWidget*)>& fits) {
+        QVector<QWidget*> found;
+        for (QWidget* w : leftPanel->findChildren<QWidget*>()) {
+            if (w->isVisible() && fits(w))
+                found << w;
+        }
+        return found;
+    };
+    QVector<QWidget*> expected;
+    for (const char* name : { "MyUserFull_Status_StatusButton", "MyUserFull_SubscriptionButton" }) {
+        const QVector<QWidget*> header
+            = shown([name](QWidget* w) { return w->objectName() == QLatin1String(name); });
+        EXPECT_EQ(header.size(), 1) << name;
+        expected += header;
+    }
+    const QVector<QWidget*> closes
+        = shown([](QWidget* w) { return w->accessibleName() == QLatin1String("Room close"); });
+    expected += closes;
+    if (closes.isEmpty()) {
+        const QVector<QWidget*> browse = shown([](QWidget* w) {
+            return qobject_cast<diduda::BaseButton*>(w)
+                && w->accessibleName() == QLatin1String("Browse Chat Rooms");
+        });
+        EXPECT_EQ(browse.size(), 1) << "Browse Chat Rooms shows while no room is joined";
+        expected += browse;
+    }
+    for (QWidget* w : expected) {
+        EXPECT_TRUE(round.contains(w))
+            << w->objectName().toStdString() << "/" << w->accessibleName().toStdString()
+            << " not reached: " << describe(panels, round);
+    }
+    // Down the column as it reads: the status, the subscription, then Active Rooms' own.
+    for (int i = 1; i < expected.size(); ++i) {
+        if (round.contains(expected.at(i - 1)) && round.contains(expected.at(i))) {
+            EXPECT_LT(round.indexOf(expected.at(i - 1)), round.indexOf(expected.at(i)))
+                << describe(panels, round);
+        }
+    }
+    return closes;
+}
+
 void KeyboardRoadsEndToEnd::addRoomPanels(ReadingPanels* panels, QWidget* room, QWidget* box, QWidget* ad)
 {
     const auto firstOf = [room](const char* className) -> QWidget* {
@@ -698,7 +753,7 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     QStringList stops;
     QVector<QWidget*> visited;
     const auto tabOnUntil = [&](const std::function<bool()>& reached) {
-        for (int i = 0; i < 20 && !reached(); ++i) {
+        for (int i = 0; i < 40 && !reached(); ++i) {
             QWidget* before = QApplication::focusWidget();
             QTest::keyClick(before, Qt::Key_Tab);
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
@@ -874,6 +929,19 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadin
     QWidget* removeAds = roomAd->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
     EXPECT_TRUE(round.contains(removeAds)) << describe(panels, round);
     EXPECT_TRUE(round.contains(join)) << describe(panels, round);
+
+    // The room's close in Active Rooms is reached too; Return there closes the room and hands the
+    // focus to the list.
+    const QVector<QWidget*> closes = expectTheLeftColumnsControlsIn(panels, round);
+    ASSERT_EQ(closes.size(), 1);
+    QPointer<QWidget> close = closes.first();
+    ASSERT_TRUE(tabUntil([&](QWidget* w) { return w == close; }));
+    EXPECT_TRUE(ringed(close));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rooms_->findSession(lounge); }, kWaitMs));
+    auto* list = main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == list; }, kWaitMs))
+        << focusName().toStdString();
 }
 
 TEST_F(KeyboardRoadsEndToEnd, TabWalksAConversationFromTheWindowsFirstStopInReadingOrderAndShiftTabBack)
@@ -932,6 +1000,7 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAConversationFromTheWindowsFirstStopInRead
     panels.add(QStringLiteral("message box"), editor);
     QVector<QWidget*> round;
     ASSERT_NO_FATAL_FAILURE(walksInReadingOrder(panels, editor->editField(), ad, &round));
+    expectTheLeftColumnsControlsIn(panels, round);
 }
 
 // The settings in the main window, every page.

@@ -13,6 +13,7 @@
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/myuser/MyStatusWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +101,17 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
         ASSERT_EQ(focused->window(), window());
+        // A row's button goes by the name it is read by.
         const QString name = qobject_cast<ui::contact_list::ContactListWidget*>(focused)
             ? QStringLiteral("contact list")
-            : focused->objectName();
+            : focused->objectName().startsWith(QLatin1String("BaseButton")) ? focused->accessibleName()
+                                                                            : focused->objectName();
         if (visited.contains(name))
             break;
         visited << name;
-        // Fields show their focus in their own look; buttons and lists wear the ring.
-        if (qobject_cast<diduda::BaseButton*>(focused) || name == QLatin1String("contact list")) {
+        // Fields show their focus in their own look; buttons, the status and lists wear the ring.
+        if (qobject_cast<diduda::BaseButton*>(focused) || name == QLatin1String("contact list")
+            || name == QLatin1String("MyUserFull_Status_StatusButton")) {
             EXPECT_TRUE(ringed(focused)) << name.toStdString();
         }
         if (name == QLatin1String("MyUserFull_SettingsButton"))
@@ -115,15 +119,29 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     }
     const std::string walk = visited.join(QLatin1Char(',')).toStdString();
     for (const char* expected :
-        { "WindowHeader_MenuButton", "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton", "ContactList_RoomsButton",
-            "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab",
-            "CreditsWidget_BuyNowButton" }) {
+        { "WindowHeader_MenuButton", "MyUserFull_Status_StatusButton", "MyUserFull_SubscriptionButton",
+            "MyUserFull_SettingsButton", "contact list", "Browse Chat Rooms", "ContactList_HomeButton",
+            "ContactList_RoomsButton", "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab",
+            "RoomsBrowser_FollowedTab", "CreditsWidget_BuyNowButton" }) {
         EXPECT_TRUE(visited.contains(QLatin1String(expected))) << expected << " not in " << walk;
     }
     // In reading order: the window's menu at the header's start, then the left column down to the credits' BUY NOW below the navigation, then the
     // directory's header.
     EXPECT_LT(visited.indexOf(QStringLiteral("WindowHeader_MenuButton")),
         visited.indexOf(QStringLiteral("MyUserFull_SettingsButton")))
+        << walk;
+    // The own user's status and subscription before the gear beside them, Browse Chat Rooms after the list.
+    EXPECT_LT(visited.indexOf(QStringLiteral("MyUserFull_Status_StatusButton")),
+        visited.indexOf(QStringLiteral("MyUserFull_SubscriptionButton")))
+        << walk;
+    EXPECT_LT(visited.indexOf(QStringLiteral("MyUserFull_SubscriptionButton")),
+        visited.indexOf(QStringLiteral("MyUserFull_SettingsButton")))
+        << walk;
+    EXPECT_LT(
+        visited.indexOf(QStringLiteral("contact list")), visited.indexOf(QStringLiteral("Browse Chat Rooms")))
+        << walk;
+    EXPECT_LT(visited.indexOf(QStringLiteral("Browse Chat Rooms")),
+        visited.indexOf(QStringLiteral("ContactList_HomeButton")))
         << walk;
     EXPECT_LT(visited.indexOf(QStringLiteral("ContactList_RewardsButton")),
         visited.indexOf(QStringLiteral("CreditsWidget_BuyNowButton")))
@@ -153,6 +171,38 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
         ASSERT_TRUE(menu);
         EXPECT_FALSE(menu->actions().isEmpty());
     }
+
+    // Space on the status opens its card; Return on Browse Chat Rooms opens the room directory.
+    auto* status = find("MyUserFull_Status_StatusButton");
+    auto* statusCard = window()->findChild<ui::widgets::MyStatusWidget*>();
+    ASSERT_TRUE(status && statusCard);
+    ASSERT_FALSE(statusCard->isVisible());
+    status->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(status, Qt::Key_Space);
+    QTRY_VERIFY(statusCard->isVisible());
+    // Escape closes the card, the status wearing its ring again.
+    ASSERT_EQ(QApplication::activePopupWidget(), statusCard);
+    QTest::keyClick(statusCard, Qt::Key_Escape);
+    QTRY_VERIFY(!statusCard->isVisible());
+    QTRY_VERIFY2(QApplication::focusWidget() == status,
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toLatin1().constData()
+                                    : "none");
+    EXPECT_TRUE(ringed(status)) << "after the card";
+    QWidget* browse = nullptr;
+    for (auto* b : window()->findChildren<diduda::BaseButton*>()) {
+        if (b->isVisible() && b->accessibleName() == QLatin1String("Browse Chat Rooms"))
+            browse = b;
+    }
+    ASSERT_TRUE(browse);
+    // The directory shows first: Home before.
+    auto* home = find("ContactList_HomeButton");
+    ASSERT_TRUE(home);
+    home->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(home, Qt::Key_Space);
+    QTRY_COMPARE(viewState(), ui::helpers::MainViewState::Home);
+    browse->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(browse, Qt::Key_Return);
+    QTRY_COMPARE(viewState(), ui::helpers::MainViewState::RoomBrowser);
 
     ASSERT_TRUE(gear) << walk;
     gear->setFocus(Qt::TabFocusReason);
