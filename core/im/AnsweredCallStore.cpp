@@ -133,6 +133,11 @@ bool AnsweredCallStore::write(UserId own, const QVector<AnsweredCall>& calls) co
         qWarning().noquote() << "[Answered calls] Cannot write" << path;
         return false;
     }
+    // What was just written is what the file holds: two writes within one tick of the file system's
+    // clock may leave it with the same size and time, and the next read must not take the older.
+    const QFileInfo written(path);
+    cached_ = { own, written.size(), written.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(),
+        calls };
     return true;
 }
 

@@ -83,6 +83,37 @@ TEST_F(AnsweredCallStoreTest, TheSameCallIsKeptOnceAndTheNewestWithEachPeerStay)
     EXPECT_EQ(store.calls(2, 4).size(), 1) << "another peer's calls are not counted against bob's";
 }
 
+// Two writes within one tick of the file system's clock leave the file with the same time, and at
+// the bound with the same size: the second must still be what is read, and built on.
+TEST_F(AnsweredCallStoreTest, AWriteOfTheSameSizeAtTheSameFileTimeIsStillReadBack)
+{
+    AnsweredCallStore store(folder_.path());
+    for (int i = 0; i < AnsweredCallStore::maxCallsPerPeer; ++i)
+        ASSERT_TRUE(store.add(2, callWith(3, 2, 1000 + i, 60)));
+    ASSERT_EQ(store.calls(2, 3).size(), AnsweredCallStore::maxCallsPerPeer);
+    const QString path = store.filePath(2);
+    const QDateTime tick = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+    const qint64 size = QFileInfo(path).size();
+
+    const AnsweredCall newest = callWith(3, 2, 5000, 60);
+    ASSERT_TRUE(store.add(2, newest));
+    ASSERT_EQ(QFileInfo(path).size(), size) << "the oldest call went, the file kept its size";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(tick, QFileDevice::FileModificationTime));
+    }
+    const QVector<AnsweredCall> kept = store.calls(2, 3);
+    ASSERT_EQ(kept.size(), AnsweredCallStore::maxCallsPerPeer);
+    EXPECT_EQ(kept.last().start, newest.start);
+    EXPECT_EQ(kept.first().start, callWith(3, 2, 1001, 60).start);
+
+    // The next call is added to what the file holds, and nothing is lost on the way.
+    ASSERT_TRUE(store.add(2, callWith(3, 2, 5001, 60)));
+    EXPECT_EQ(AnsweredCallStore(folder_.path()).calls(2, 3).at(AnsweredCallStore::maxCallsPerPeer - 2).start,
+        newest.start);
+}
+
 TEST_F(AnsweredCallStoreTest, ADamagedFileReadsAsEmptyAndTheNextWriteReplacesIt)
 {
     AnsweredCallStore store(folder_.path());
