@@ -92,8 +92,11 @@ bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
         return true;
     case Qt::OtherFocusReason:
         return lastInputWasKey();
-    case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
+        // Back from a pop-up the keys went through (Tab inside it, Escape to close it): where the
+        // keyboard is shows again.
+        return shown || lastInputWasKey();
+    case Qt::ActiveWindowFocusReason:
     case Qt::MenuBarFocusReason:
         return shown;
     default:

@@ -102,6 +102,7 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     d->broadcast->setCursor(Qt::PointingHandCursor);
     d->broadcast->setText(broadcastText());
     d->broadcast->setAnimationDuration(40);
+    d->broadcast->setFocusPolicy(Qt::StrongFocus);
     d->broadcast->setWordWrap(true);
     d->broadcast->setIndicatorAlignment(Qt::AlignTop);
     d->broadcast->setTextAlignment(Qt::AlignTop);
@@ -191,6 +192,8 @@ diduda::FlatButton* MyStatusWidget::createStatusButton(int status, const QString
     b->setTextContentsMargins(dpiScaledMargins(QMargins(0, 0, 0, 2)));
     b->setIcon(statusIconPath(status));
     b->setAnimationDuration(0);
+    // Reached by Tab once the card is open from the keys.
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 

@@ -180,8 +180,26 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     status->setFocus(Qt::TabFocusReason);
     QTest::keyClick(status, Qt::Key_Space);
     QTRY_VERIFY(statusCard->isVisible());
-    // Escape closes the card, the status wearing its ring again.
     ASSERT_EQ(QApplication::activePopupWidget(), statusCard);
+    // Tab goes through the card's choices and its switch, each ringed where it is.
+    QStringList inCard;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget() && statusCard->isAncestorOf(QApplication::focusWidget())
+                ? QApplication::focusWidget()
+                : static_cast<QWidget*>(statusCard),
+            Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !statusCard->isAncestorOf(focused) || inCard.contains(focused->objectName()))
+            continue;
+        inCard << focused->objectName();
+        if (qobject_cast<diduda::BaseButton*>(focused))
+            EXPECT_TRUE(ringed(focused)) << focused->objectName().toStdString();
+    }
+    for (const char* choice : { "MyUserFull_Status_ActionOnline", "MyUserFull_Status_ActionAway",
+             "MyUserFull_Status_ActionDo-Not-Disturb", "MyUserFull_Status_ActionInvisible",
+             "MyUserFull_Status_BroadcastCheckBox" })
+        EXPECT_TRUE(inCard.contains(QLatin1String(choice))) << choice << " not in " << inCard.join(QStringLiteral(", ")).toStdString();
+    // Escape closes the card, the status wearing its ring again.
     QTest::keyClick(statusCard, Qt::Key_Escape);
     QTRY_VERIFY(!statusCard->isVisible());
     QTRY_VERIFY2(QApplication::focusWidget() == status,
