@@ -248,6 +248,8 @@ void ContactListWidgetPrivate::releaseRow(const RowWidgetEntry& entry)
 
 void ContactListWidgetPrivate::layoutRows()
 {
+    if (goingAway)
+        return;
     const int rows = rowCount();
     if (rows == 0 || !delegate) {
         clearRows();
@@ -649,11 +651,12 @@ ContactListWidget::ContactListWidget(QWidget* parent)
 ContactListWidget::~ContactListWidget()
 {
     // Rows still live go with the content widget; the delegate must not touch them afterwards.
-    for (const RowWidgetEntry& entry : d->rowWidgets) {
+    d->goingAway = true;
+    const QVector<RowWidgetEntry> rows = std::exchange(d->rowWidgets, {});
+    for (const RowWidgetEntry& entry : rows) {
         if (entry.widget && d->delegate)
             d->delegate->destroyEditor(entry.widget, QModelIndex());
     }
-    d->rowWidgets.clear();
 }
 
 void ContactListWidget::setItemDelegate(std::shared_ptr<widgets::BaseItemDelegate> delegate)

@@ -95,6 +95,8 @@ public:
     QPersistentModelIndex current;
     // While a row's button hands the focus to the list as its row goes.
     bool handingFocus = false;
+    // Set as the list goes: a row taken away may hand the focus back to it, which lays out nothing.
+    bool goingAway = false;
     diduda::FocusRingState ringState { [this] { updateFocusRing(); } };
     int anchorMode = ContactListWidget::Top;
     QPersistentModelIndex anchorIndex;
