@@ -223,6 +223,38 @@ protected:
         return nullptr;
     }
 
+    // The room around a message box in `top`, its queue's Join (waited for) and its ad view, shown
+    // or not; the ad's page waited for where it has one.
+    struct RoomParts
+    {
+        QWidget* room = nullptr;
+        QWidget* join = nullptr;
+        ui::ads::ViewWidget* ad = nullptr;
+    };
+    static void findRoomParts(QWidget* top, QWidget* box, RoomParts* parts)
+    {
+        for (auto* w : top->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
+            if (w->isAncestorOf(box))
+                parts->room = w;
+        }
+        ASSERT_TRUE(parts->room);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (auto* w : parts->room->findChildren<QWidget*>()) {
+                    if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
+                        parts->join = w;
+                }
+                return parts->join != nullptr;
+            },
+            kWaitMs));
+        for (auto* view : parts->room->findChildren<ui::ads::ViewWidget*>()) {
+            if (view->isVisible())
+                parts->ad = view;
+        }
+        if (parts->ad)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(parts->ad) != nullptr; }, kWaitMs));
+    }
+
     // The engine's widget that takes the input of the page shown in `view`, if any.
     static QWidget* pageInputIn(QWidget* view)
     {
@@ -894,29 +926,12 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadin
             return box != nullptr;
         },
         kWaitMs));
-    QWidget* room = nullptr;
-    for (auto* w : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
-        if (w->isAncestorOf(box))
-            room = w;
-    }
-    ASSERT_TRUE(room);
-    QWidget* join = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* w : room->findChildren<QWidget*>()) {
-                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
-                    join = w;
-            }
-            return join != nullptr;
-        },
-        kWaitMs));
-    ui::ads::ViewWidget* roomAd = nullptr;
-    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
-        if (view->isVisible())
-            roomAd = view;
-    }
+    RoomParts parts;
+    ASSERT_NO_FATAL_FAILURE(findRoomParts(main_->mainWidget(), box, &parts));
+    QWidget* room = parts.room;
+    QWidget* join = parts.join;
+    ui::ads::ViewWidget* roomAd = parts.ad;
     ASSERT_TRUE(roomAd);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
 
     ReadingPanels panels;
     ASSERT_NO_FATAL_FAILURE(addWindowPanels(&panels));
@@ -1062,29 +1077,11 @@ TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksARoomInItsOwnWindowInReadingOrd
     QWidget* roomWindow = box->window();
     ASSERT_NE(roomWindow, window());
     ASSERT_TRUE(activated(roomWindow));
-    QWidget* room = nullptr;
-    for (auto* w : roomWindow->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
-        if (w->isAncestorOf(box))
-            room = w;
-    }
-    ASSERT_TRUE(room);
-    QWidget* join = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* w : room->findChildren<QWidget*>()) {
-                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
-                    join = w;
-            }
-            return join != nullptr;
-        },
-        kWaitMs));
-    ui::ads::ViewWidget* roomAd = nullptr;
-    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
-        if (view->isVisible())
-            roomAd = view;
-    }
-    if (roomAd)
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
+    RoomParts parts;
+    ASSERT_NO_FATAL_FAILURE(findRoomParts(roomWindow, box, &parts));
+    QWidget* room = parts.room;
+    QWidget* join = parts.join;
+    ui::ads::ViewWidget* roomAd = parts.ad;
 
     ReadingPanels panels;
     addWindowHeader(&panels, roomWindow);
