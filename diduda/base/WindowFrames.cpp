@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QVariant>
 #include <QWindow>
 
 #include <X11/Xlib.h>
@@ -17,6 +18,9 @@
 namespace diduda::base {
 
 namespace {
+
+// Set on a window shown and not yet drawn since.
+const char* const kFrameToRead = "diduda_frameToRead";
 
 // A top-level window of the program's own widgets, by its native window.
 QWindow* widgetWindowOf(unsigned long native)
@@ -68,11 +72,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Before anyone else hears that the window shows: the frame is known by then.
-        if (event->type() == QEvent::Expose && watched->isWindowType()) {
-            auto* window = static_cast<QWindow*>(watched);
-            if (window->isTopLevel() && window->isExposed() && window->inherits("QWidgetWindow"))
-                readFrameAgain(window);
+        if (!watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        // Once each time it maps, before anyone else hears that the window is drawn: the frame is
+        // known by then. Exposures of a window already drawn (uncovered) change no frame.
+        const bool ours = window->isTopLevel() && window->inherits("QWidgetWindow");
+        if (event->type() == QEvent::Show || (event->type() == QEvent::Expose && !window->isExposed())) {
+            if (ours)
+                window->setProperty(kFrameToRead, true);
+        } else if (event->type() == QEvent::Expose && window->property(kFrameToRead).toBool()) {
+            window->setProperty(kFrameToRead, QVariant());
+            readFrameAgain(window);
         }
         return false;
     }

@@ -223,6 +223,32 @@ protected:
         return nullptr;
     }
 
+    // Until the room is joined with its members listed.
+    void waitUntilJoined(const brevont::domain::RoomId& room)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto session = rooms_->findSession(room);
+                return session && session->isFullyJoined() && session->isMemberListCompleted();
+            },
+            kWaitMs));
+    }
+
+    // The joined room's message box in the main window, once it takes lines.
+    void waitForTheRoomsBox(const brevont::domain::RoomId& room, ui::rooms::RoomEditMessageWidget** box)
+    {
+        ASSERT_NO_FATAL_FAILURE(waitUntilJoined(room));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (auto* b : main_->mainWidget()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
+                    if (b->isVisible() && b->editField()->isEnabled())
+                        *box = b;
+                }
+                return *box != nullptr;
+            },
+            kWaitMs));
+    }
+
     // The room around a message box in `top`, its queue's Join (waited for) and its ad view, shown
     // or not; the ad's page waited for where it has one.
     struct RoomParts
@@ -712,22 +738,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
 
     // Once in, with its members listed (a line sent before stays in the box), the room hands the
     // keys to its edit box.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto session = rooms_->findSession(lounge);
-            return session && session->isFullyJoined() && session->isMemberListCompleted();
-        },
-        kWaitMs));
     ui::rooms::RoomEditMessageWidget* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* b : main_->mainWidget()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
-                if (b->isVisible() && b->editField()->isEnabled())
-                    box = b;
-            }
-            return box != nullptr;
-        },
-        kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(waitForTheRoomsBox(lounge, &box));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window()->focusWidget() == box->editField(); }, kWaitMs));
     ASSERT_TRUE(typingInto(box->editField()));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello from the keys"));
@@ -754,31 +766,14 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     // of the room, through the window's header into the left panel, and round to the room's ad.
     QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
     ASSERT_TRUE(leftPanel);
-    QWidget* room = nullptr;
-    for (auto* w : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
-        if (w->isAncestorOf(box))
-            room = w;
-    }
-    ASSERT_TRUE(room);
-    QWidget* join = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* w : room->findChildren<QWidget*>()) {
-                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
-                    join = w;
-            }
-            return join != nullptr;
-        },
-        kWaitMs));
-    QWidget* roomAd = nullptr;
-    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
-        if (view->isVisible())
-            roomAd = view;
-    }
+    RoomParts parts;
+    ASSERT_NO_FATAL_FAILURE(findRoomParts(main_->mainWidget(), box, &parts));
+    QWidget* room = parts.room;
+    QWidget* join = parts.join;
+    QWidget* roomAd = parts.ad;
     ASSERT_TRUE(roomAd);
     QWidget* roomRemoveAds = roomAd->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
     ASSERT_TRUE(roomRemoveAds);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(box->editField()));
     // Each Tab moves the focus on, the page in the room's ad slot handing it back (the page takes
     // the key in its own process, so each stop is awaited).
@@ -910,22 +905,8 @@ TEST_F(KeyboardRoadsEndToEnd, TabWalksAJoinedRoomFromTheWindowsFirstStopInReadin
     rooms_->joinRoom(lounge, 1);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return main_->mainViewStateController()->isCurrentRoom(lounge); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto session = rooms_->findSession(lounge);
-            return session && session->isFullyJoined() && session->isMemberListCompleted();
-        },
-        kWaitMs));
     ui::rooms::RoomEditMessageWidget* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* b : main_->mainWidget()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
-                if (b->isVisible() && b->editField()->isEnabled())
-                    box = b;
-            }
-            return box != nullptr;
-        },
-        kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(waitForTheRoomsBox(lounge, &box));
     RoomParts parts;
     ASSERT_NO_FATAL_FAILURE(findRoomParts(main_->mainWidget(), box, &parts));
     QWidget* room = parts.room;
@@ -1060,12 +1041,7 @@ TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksARoomInItsOwnWindowInReadingOrd
     ASSERT_NO_FATAL_FAILURE(signInInMultiWindowMode());
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     rooms_->joinRoom(lounge, 1);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto session = rooms_->findSession(lounge);
-            return session && session->isFullyJoined() && session->isMemberListCompleted();
-        },
-        kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(waitUntilJoined(lounge));
     ui::rooms::RoomEditMessageWidget* box = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
