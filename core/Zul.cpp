@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/Zul_p.h"
 #include "core/gifts/FlairManager.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QPixmap>
@@ -149,7 +150,7 @@ void Zul::setStatus(globals::ZulStatus status)
         return;
     d->status = status;
     if (status == globals::ZulStatus::Online)
-        d->onlineSince = QDateTime::currentDateTime();
+        d->onlineSince = duzi::base::currentDateTime();
     emit changed(d->userId);
 }
 

@@ -5,6 +5,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/ServerGateway.h"
 #include "domain/analytics/Analytics.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
@@ -88,7 +89,7 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
             gift->receiverUserId = receiver;
             gift->receiverUsername = receiverName;
             gift->giftName = giftName;
-            gift->receivedAt = QDateTime::currentSecsSinceEpoch();
+            gift->receivedAt = duzi::base::currentSecsSinceEpoch();
             emitGift(gift);
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/UserGeneralInfo.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
@@ -73,7 +74,7 @@ public:
     QTimer purgeTimer;
     int purgeIntervalMinutes = 10;
     std::chrono::milliseconds replyTimeout { 30000 };
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> now = [] { return duzi::base::currentDateTime(); };
 };
 
 } // namespace core::helpers

@@ -4,6 +4,7 @@
 #include "core/session/SessionState.h"
 #include "domain/ServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Clock.h"
 #include "duzi/cache/MemoryCache.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ void UserPrivacyCheckerPrivate::onPrivacyCheckResultReceived(
     if (answerCache)
         answerCache->insert(QString::number(userId), allowed, kPrivacyAnswerLifetimeSeconds);
     if (allowed)
-        usersICanIm.insert(userId, QDateTime::currentDateTime());
+        usersICanIm.insert(userId, duzi::base::currentDateTime());
     if (auto* reply = pendingChecks.take(userId)) {
         reply->setValue(allowed);
         reply->finishLater();
@@ -51,7 +52,7 @@ void UserPrivacyCheckerPrivate::onLoggedIn(bool afterReconnect)
 void UserPrivacyCheckerPrivate::load()
 {
     usersICanIm = settings ? settings->usersICanIm() : QMap<int, QDateTime>();
-    const QDateTime oldest = QDateTime::currentDateTime().addDays(-usersICanImMaxAgeDays);
+    const QDateTime oldest = duzi::base::currentDateTime().addDays(-usersICanImMaxAgeDays);
     for (auto it = usersICanIm.begin(); it != usersICanIm.end();) {
         if (it.value() < oldest)
             it = usersICanIm.erase(it);
@@ -153,7 +154,7 @@ duzi::base::Reply<bool>* UserPrivacyChecker::canIm(brevont::domain::UserId userI
 void UserPrivacyChecker::addUserICanIm(brevont::domain::UserId userId)
 {
     if (!d->usersICanIm.contains(userId))
-        d->usersICanIm.insert(userId, QDateTime::currentDateTime());
+        d->usersICanIm.insert(userId, duzi::base::currentDateTime());
 }
 
 } // namespace core::helpers

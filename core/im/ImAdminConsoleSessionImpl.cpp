@@ -2,6 +2,7 @@
 
 #include "core/Zul.h"
 #include "domain/ServerGateway.h"
+#include "duzi/base/Clock.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -121,7 +122,7 @@ void ImAdminConsoleSessionImpl::addIncomingMessage(const QString& text)
     const QString line = QStringLiteral("Console:") + consoleLineSeparator + text;
     d->lines.append(line);
     if (auto* zul = qobject_cast<core::Zul*>(d->peer.data()))
-        zul->setLastConversationTime(QDateTime::currentDateTimeUtc());
+        zul->setLastConversationTime(duzi::base::currentDateTimeUtc());
     emit addedIncomingTextMessage(line);
 }
 

@@ -20,6 +20,7 @@
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
 #include "domain/rooms/RoomInvitesRepository.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QtDebug>
@@ -45,7 +46,7 @@ void ManagerPrivate::touchConversation(UserId userId, const QDateTime& time)
         return;
     // A time from another clock that runs ahead of ours would read as the smallest age until our
     // clock caught up with it, and then only start to move: it is taken as now.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = duzi::base::currentDateTimeUtc();
     if (auto* zul = qobject_cast<Zul*>(zulManager->findZul(userId).data()))
         zul->setLastConversationTime(time.isValid() && time > now ? now : time);
 }
@@ -110,10 +111,11 @@ QSharedPointer<ImSessionImpl> ManagerPrivate::createImSession(UserId userId)
         session->setNotAcceptedFlag(recentConversations->conversation(userId).pendingAcceptance);
     connectSession(*session);
     connect(session.data(), &ImSession::messageSent, this,
-        [this, userId] { touchConversation(userId, QDateTime::currentDateTimeUtc()); });
+        [this, userId] { touchConversation(userId, duzi::base::currentDateTimeUtc()); });
     connect(peer.data(), &IZul::roleChanged, session.data(), &ImSession::updateAcceptanceStatus);
     session->setLocalLines([manager = QPointer<ManagerPrivate>(this), userId] {
-        return manager ? manager->storedCallLines(userId) : QVector<QSharedPointer<chatlog::messages::Message>>();
+        return manager ? manager->storedCallLines(userId)
+                       : QVector<QSharedPointer<chatlog::messages::Message>>();
     });
     imSessions[userId] = session;
     qDebug().noquote() << "[IM Manager] Create ImSession for user ID: " << userId;

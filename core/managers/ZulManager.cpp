@@ -12,6 +12,7 @@
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
 #include "domain/pictureinfo/ContactSource.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
@@ -157,8 +158,7 @@ ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, Sess
             }
             onZulsAdded(zuls);
         });
-    connect(g, &G::loginRelatedStatusChangesCompleted, this,
-        [this] { endSignInStates(); });
+    connect(g, &G::loginRelatedStatusChangesCompleted, this, [this] { endSignInStates(); });
     connect(g, &G::zulOnlineStateChanged, this, &ZulManagerPrivate::onStateChanged);
     connect(g, &G::zulRemoved, this, &ZulManagerPrivate::onZulRemoved);
     connect(
@@ -311,7 +311,7 @@ void ZulManagerPrivate::addRecent(int userId, const QString& nickname)
 {
     const auto zul = createZul(IZul::Recent, userId, nickname);
     zul->setStatus(globals::ZulStatus::Offline);
-    zul->setLastMessageTime(QDateTime::currentDateTime());
+    zul->setLastMessageTime(duzi::base::currentDateTime());
     emit q->buddiesAdded({ userId });
     requestUserInfo({ userId });
 }
@@ -354,7 +354,7 @@ void ZulManagerPrivate::addRecentFromUserInfo(const brevont::domain::UserGeneral
     zul->setAchievement(brevont::domain::Achievement(info.value3));
     zul->setColor(info.color);
     zul->setStatus(zulStatusOf(info.onlineStatus));
-    zul->setLastMessageTime(QDateTime::currentDateTime());
+    zul->setLastMessageTime(duzi::base::currentDateTime());
     zul->setProfilePictureName(info.detailText);
     if (!info.iconName.isEmpty())
         zul->setFlairIconName(info.iconName);
@@ -472,7 +472,7 @@ void ZulManager::forgetUser(int userId)
 void ZulManager::touchRecent(int userId, const QString& nickname)
 {
     if (const auto zul = d->findZul(userId)) {
-        zul->setLastMessageTime(QDateTime::currentDateTime());
+        zul->setLastMessageTime(duzi::base::currentDateTime());
         return;
     }
     d->addRecent(userId, nickname);

@@ -2,6 +2,7 @@
 
 #include "core/emote/Sticker.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Clock.h"
 
 #include <QDateTime>
 
@@ -23,8 +24,8 @@ int registerEmojiCategoryType()
 
 int registerImageDataPointer()
 {
-    static const int id
-        = qRegisterMetaType<std::shared_ptr<core::emote::ImageData>>("std::shared_ptr<core::emote::ImageData>");
+    static const int id = qRegisterMetaType<std::shared_ptr<core::emote::ImageData>>(
+        "std::shared_ptr<core::emote::ImageData>");
     return id;
 }
 
@@ -40,8 +41,8 @@ int emojiCategoryTypeFromName(const QString& name)
 
 void countRecentUse(QVector<brevont::domain::RecentEmote>& list, const QString& code, qint64 nowSeconds)
 {
-    const auto found = std::find_if(
-        list.begin(), list.end(), [&code](const brevont::domain::RecentEmote& entry) { return entry.code == code; });
+    const auto found = std::find_if(list.begin(), list.end(),
+        [&code](const brevont::domain::RecentEmote& entry) { return entry.code == code; });
     if (found == list.end()) {
         list.append(brevont::domain::RecentEmote { code, 1, nowSeconds });
         return;
@@ -68,7 +69,7 @@ QStringList orderRecentCodes(QVector<brevont::domain::RecentEmote> list)
 
 void recordRecentUse(brevont::domain::SettingsRepository& settings, RecentList list, const QString& code)
 {
-    recordRecentUse(settings, list, code, QDateTime::currentSecsSinceEpoch());
+    recordRecentUse(settings, list, code, duzi::base::currentSecsSinceEpoch());
 }
 
 void recordRecentUse(

@@ -14,6 +14,7 @@
 #include "core/web/WebServices.h"
 #include "domain/ServerGateway.h"
 #include "domain/rooms/RoomJoinTokenRepository.h"
+#include "duzi/base/Clock.h"
 
 #include <QDebug>
 
@@ -25,7 +26,8 @@ namespace core::rooms {
 namespace {
 
 // The infos whose flag holds, in the order the browser met them.
-template <typename Test> QVector<QSharedPointer<IInfo>> infosWhere(const QVector<QSharedPointer<IInfo>>& infos, Test test)
+template <typename Test>
+QVector<QSharedPointer<IInfo>> infosWhere(const QVector<QSharedPointer<IInfo>>& infos, Test test)
 {
     QVector<QSharedPointer<IInfo>> chosen;
     for (const QSharedPointer<IInfo>& info : infos) {
@@ -99,7 +101,7 @@ void RoomBrowserPrivate::markVisited(const brevont::domain::RoomId& id)
 {
     if (id.isTransientPrivate())
         return;
-    findOrCreateInfo(id)->setLastJoinedTimestamp(QDateTime::currentDateTime());
+    findOrCreateInfo(id)->setLastJoinedTimestamp(duzi::base::currentDateTime());
     emit q->recentlyVisitedChanged();
 }
 
@@ -186,7 +188,8 @@ void RoomBrowserPrivate::onFollowedRoomsReceived(const QVector<brevont::domain::
         recount(id);
 }
 
-void RoomBrowserPrivate::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& records)
+void RoomBrowserPrivate::onRecentlyVisitedRoomsReceived(
+    const QVector<brevont::domain::RoomInfoModel>& records)
 {
     for (const brevont::domain::RoomInfoModel& record : records) {
         if (record.id.isEmpty())
@@ -278,8 +281,9 @@ void RoomBrowserPrivate::onRoomUnreadCountChanged(const QVector<brevont::domain:
         info->setUnreadCount(record.unreadCount);
         info->setHasMentions(
             record.hasMention || (record.hasConditionalMention && info->isAdministeredByMe()));
-        qDebug() << "onRoomUnreadCountChanged" << info->name() << record.roomId << "count: " << record.unreadCount
-                 << "hasMentions:" << record.hasMention << "hasAdminMentions:" << record.hasConditionalMention
+        qDebug() << "onRoomUnreadCountChanged" << info->name() << record.roomId
+                 << "count: " << record.unreadCount << "hasMentions:" << record.hasMention
+                 << "hasAdminMentions:" << record.hasConditionalMention
                  << "isAdministeredByMe:" << info->isAdministeredByMe();
     }
 }

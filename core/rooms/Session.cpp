@@ -17,6 +17,7 @@
 #include "core/video/VideoViewerManager.h"
 #include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
+#include "duzi/base/Clock.h"
 
 #include <QTimer>
 
@@ -539,7 +540,7 @@ QString Session::chatHistoryToken() const
 
 qint64 Session::secondsSinceCreated() const
 {
-    return d->created.secsTo(QDateTime::currentDateTime());
+    return d->created.secsTo(duzi::base::currentDateTime());
 }
 
 bool Session::isChatHistoryEnabled() const

@@ -19,6 +19,7 @@
 #include "core/rooms/SystemMessagesManager.h"
 #include "domain/ServerGateway.h"
 #include "domain/chatlog/MentionCandidates.h"
+#include "duzi/base/Clock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -78,7 +79,7 @@ bool SessionPrivate::dropsSender(int senderId) const
 
 void SessionPrivate::dropExpiredHighlightGifts()
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = duzi::base::currentSecsSinceEpoch();
     const int keep = services.giftHighlightSeconds ? services.giftHighlightSeconds() : 0;
     for (auto it = highlightGifts.begin(); it != highlightGifts.end();) {
         if (now - it.value()->receivedAt <= keep) {

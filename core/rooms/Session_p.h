@@ -4,6 +4,7 @@
 
 #include "core/chatlog/messages/Message.h"
 #include "core/rooms/MemberChanges.h"
+#include "duzi/base/Clock.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -128,7 +129,7 @@ public:
     bool isAdmin = false;
     bool historyEnabled = false;
     QString chatHistoryToken;
-    QDateTime created = QDateTime::currentDateTime();
+    QDateTime created = duzi::base::currentDateTime();
     bool invisible = false;
     int videoLevel = 0;
     int audioParameterA = 0;

@@ -5,6 +5,7 @@
 #include "core/chatlog/messages/Messages.h"
 #include "core/languages/Languages.h"
 #include "core/session/MyUserInfo.h"
+#include "duzi/base/Clock.h"
 #include "ui/chatlog/ChatlogMessageTexts.h"
 #include "ui/chatlog/ResourcelessDocument.h"
 
@@ -105,8 +106,9 @@ public:
     void visit(msg::Timestamp& m) override
     {
         const QDate day = m.time.date();
-        const QString dayText = day == QDate::currentDate() ? QCoreApplication::translate("General", "Today")
-                                                            : day.toString(QStringLiteral("d MMMM yyyy"));
+        const QString dayText = day == duzi::base::currentDate()
+            ? QCoreApplication::translate("General", "Today")
+            : day.toString(QStringLiteral("d MMMM yyyy"));
         text = QStringLiteral("--- ") + dayText + QStringLiteral(" ---");
     }
     void visit(msg::Unsupported&) override

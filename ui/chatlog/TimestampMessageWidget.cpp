@@ -1,4 +1,5 @@
 #include "ui/chatlog/TimestampMessageWidget.h"
+#include "duzi/base/Clock.h"
 #include "ui/chatlog/TimestampMessageWidget_p.h"
 
 #include "core/languages/Languages.h"
@@ -96,7 +97,7 @@ void TimestampMessageWidgetPrivate::writeCaption()
 {
     if (!time.isValid())
         return;
-    caption->setText(timestampCaptionText(time.date(), QDate::currentDate()));
+    caption->setText(timestampCaptionText(time.date(), duzi::base::currentDate()));
 }
 
 TimestampMessageWidget::TimestampMessageWidget(QWidget* parent)

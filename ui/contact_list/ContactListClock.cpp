@@ -1,5 +1,7 @@
 #include "ui/contact_list/ContactListClock.h"
 
+#include "duzi/base/Clock.h"
+
 namespace ui::contact_list {
 
 namespace {
@@ -15,7 +17,7 @@ std::function<QDateTime()>& clockFunction()
 QDateTime contactListNow()
 {
     const auto& clock = clockFunction();
-    return clock ? clock() : QDateTime::currentDateTime();
+    return clock ? clock() : duzi::base::currentDateTime();
 }
 
 void setContactListClock(std::function<QDateTime()> clock)

@@ -1,5 +1,6 @@
 #include "ui/devconsole/DeveloperConsoleActivator.h"
 
+#include "duzi/base/Clock.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ void SubsequentMouseClickActivator::countClick(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
+    const QDateTime now = clock_ ? clock_() : duzi::base::currentDateTime();
     clickTimes_.append(now);
     if (clickTimes_.size() == 10) {
         // A series that took too long is dropped as a whole; counting starts again.

@@ -1,4 +1,5 @@
 #include "ui/main/DailyCheckinStreakController.h"
+#include "duzi/base/Clock.h"
 #include "ui/main/DailyCheckinStreakController_p.h"
 
 #include "core/Core.h"
@@ -85,7 +86,7 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
     core::Core* locator = core::Core::instance();
     auto* settings = pages::pageSettings();
     // A card the user closed today does not come back today, whatever the program's next start.
-    if (settings && settings->dailyCheckInClosedOn() == QDate::currentDate().toString(Qt::ISODate))
+    if (settings && settings->dailyCheckInClosedOn() == duzi::base::currentDate().toString(Qt::ISODate))
         return;
     const bool multiWindow = settings && settings->multiWindowMode();
     overlay = new widgets::DailyCheckinStreakWidget(!multiWindow);
@@ -112,7 +113,7 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
         if (!cardOnScreen)
             return;
         if (auto* closedIn = pages::pageSettings())
-            closedIn->setDailyCheckInClosedOn(QDate::currentDate().toString(Qt::ISODate));
+            closedIn->setDailyCheckInClosedOn(duzi::base::currentDate().toString(Qt::ISODate));
     });
     connect(overlay, &QObject::destroyed, this, [this] {
         if (!cardOnScreen)

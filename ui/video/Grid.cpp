@@ -1,5 +1,6 @@
 #include "ui/video/Grid.h"
 
+#include "duzi/base/Clock.h"
 #include "ui/video/CellGroup.h"
 
 #include <QPointer>
@@ -14,14 +15,11 @@ public:
     int rowCount = 1;
     int columnCount = 1;
     QVector<QVector<QSharedPointer<Cell>>> table;
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> clock = [] { return duzi::base::currentDateTime(); };
     // The groups a step of setSize still has to handle; a relocation may take one out.
     QVector<QPointer<CellGroup>> pending;
 
-    bool isVisible(const Cell* cell) const
-    {
-        return cell->row() < rowCount && cell->column() < columnCount;
-    }
+    bool isVisible(const Cell* cell) const { return cell->row() < rowCount && cell->column() < columnCount; }
 };
 
 Grid::Grid(QObject* parent)

@@ -1,5 +1,7 @@
 #include "core/chatlog/messages/Message.h"
 
+#include "duzi/base/Clock.h"
+
 namespace core::chatlog::messages {
 
 namespace {
@@ -12,7 +14,7 @@ quint32 nextClientMessageId = 1;
 
 Message::Message(Type type)
     : type(type)
-    , time(QDateTime::currentDateTime())
+    , time(duzi::base::currentDateTime())
     , clientMessageId(static_cast<brevont::domain::ClientMessageId>(nextClientMessageId++))
 {
 }

@@ -8,6 +8,7 @@
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Messages.h"
 #include "duzi/display/DisplayScale.h"
+#include "support/FixedClock.h"
 #include "support/NullSettingsRepository.h"
 #include "support/PlayedChatlog.h"
 #include "support/Shots.h"
@@ -183,6 +184,8 @@ protected:
         return kinds;
     }
 
+    // The log's days read the same on any day the test runs: "Wednesday, March 4", not its year.
+    testsupport::ClockFrom today { QDateTime(QDate(2026, 3, 20), QTime(12, 0)) };
     GallerySettings settings;
     std::shared_ptr<GalleryChatlog> log = std::make_shared<GalleryChatlog>();
     std::unique_ptr<BaseChatlogWidgetController> controller;

@@ -33,6 +33,7 @@
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/StandInTitleBar.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/XvfbRerun.h"
 #include "tests/support/PartsInSight.h"
 #include "diduda/WindowPlacement.h"
@@ -878,6 +879,8 @@ TEST(ImWidgetControllerUploads, ARefusedUploadShowsTheServiceTextInItsConversati
 // The conversation docked, with two lines in its chat log.
 TEST(ImWidgetShots, ConversationPane)
 {
+    // A day of the same year as "today": shown without its year.
+    testsupport::ClockFrom today(QDateTime(QDate(2026, 5, 20), QTime(12, 0)));
     testsupport::registerBundledFonts();
     testsupport::ShellServices services;
     auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));

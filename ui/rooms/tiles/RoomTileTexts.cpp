@@ -1,6 +1,7 @@
 #include "ui/rooms/tiles/RoomTileTexts.h"
 
 #include "core/languages/Languages.h"
+#include "duzi/base/Clock.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ QString timeAgoText(const QDateTime& moment, const QDateTime& now)
 QDateTime tileClockNow()
 {
     const std::function<QDateTime()>& clock = tileClock();
-    return clock ? clock() : QDateTime::currentDateTimeUtc();
+    return clock ? clock() : duzi::base::currentDateTimeUtc();
 }
 
 void setTileClock(std::function<QDateTime()> now)
