@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QFileInfo>
 #include <QtDebug>
 
 #include <algorithm>
@@ -34,6 +34,7 @@ bool startsEarlier(const AnsweredCall& a, const AnsweredCall& b)
 std::optional<AnsweredCall> callFromJson(const QJsonObject& json)
 {
     AnsweredCall call;
+    call.id = json.value(QLatin1String("id")).toString();
     call.peer = UserId(json.value(QLatin1String("peer")).toInt());
     call.caller = UserId(json.value(QLatin1String("caller")).toInt());
     const QJsonValue start = json.value(QLatin1String("start"));
@@ -49,9 +50,20 @@ std::optional<AnsweredCall> callFromJson(const QJsonObject& json)
 
 QJsonObject callToJson(const AnsweredCall& call)
 {
-    return QJsonObject { { QStringLiteral("peer"), call.peer }, { QStringLiteral("caller"), call.caller },
+    QJsonObject json { { QStringLiteral("peer"), call.peer }, { QStringLiteral("caller"), call.caller },
         { QStringLiteral("start"), double(call.start.toMSecsSinceEpoch()) },
         { QStringLiteral("end"), double(call.end.toMSecsSinceEpoch()) } };
+    if (!call.id.isEmpty())
+        json.insert(QStringLiteral("id"), call.id);
+    return json;
+}
+
+// The same call handed in again: by its id; a call kept without one, by its peer and start.
+bool sameCall(const AnsweredCall& a, const AnsweredCall& b)
+{
+    if (!a.id.isEmpty() && !b.id.isEmpty())
+        return a.id == b.id;
+    return a.peer == b.peer && a.start == b.start;
 }
 
 } // namespace
@@ -65,7 +77,8 @@ int AnsweredCall::lengthSeconds() const
 
 bool AnsweredCall::operator==(const AnsweredCall& other) const
 {
-    return peer == other.peer && caller == other.caller && start == other.start && end == other.end;
+    return id == other.id && peer == other.peer && caller == other.caller && start == other.start
+        && end == other.end;
 }
 
 AnsweredCallStore::AnsweredCallStore(QString folder)
@@ -119,7 +132,8 @@ bool AnsweredCallStore::write(UserId own, const QVector<AnsweredCall>& calls) co
     QJsonArray entries;
     for (const AnsweredCall& call : calls)
         entries.append(callToJson(call));
-    const QJsonObject root { { QStringLiteral("version"), formatVersion }, { QStringLiteral("calls"), entries } };
+    const QJsonObject root { { QStringLiteral("version"), formatVersion },
+        { QStringLiteral("calls"), entries } };
     // Written aside and renamed: a crash or a full disk keeps the previous file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -146,13 +160,13 @@ bool AnsweredCallStore::add(UserId own, const AnsweredCall& call)
     if (own <= 0 || folder_.isEmpty() || call.peer <= 0 || !call.start.isValid() || !call.end.isValid())
         return false;
     QVector<AnsweredCall> calls = read(own);
-    // The same call handed in twice is kept once.
-    if (std::any_of(calls.cbegin(), calls.cend(),
-            [&call](const AnsweredCall& kept) { return kept.peer == call.peer && kept.start == call.start; }))
-        return true;
     AnsweredCall added = call;
     added.start = call.start.toUTC();
     added.end = std::max(call.end, call.start).toUTC();
+    // The same call handed in twice is kept once.
+    if (std::any_of(calls.cbegin(), calls.cend(),
+            [&added](const AnsweredCall& kept) { return sameCall(kept, added); }))
+        return true;
     calls.append(added);
     std::stable_sort(calls.begin(), calls.end(), startsEarlier);
     // Newest first from the end: the oldest calls with the peer beyond the bound go.
@@ -181,7 +195,7 @@ bool AnsweredCallStore::forget(UserId own, UserId peer, const QDateTime& before)
     QVector<AnsweredCall> calls = read(own);
     const int count = calls.size();
     calls.erase(std::remove_if(calls.begin(), calls.end(),
-                    [&](const AnsweredCall& call) { return call.peer == peer && call.start < before; }),
+                    [&](const AnsweredCall& call) { return call.peer == peer && call.start <= before; }),
         calls.end());
     if (calls.size() == count)
         return true;

@@ -11,6 +11,9 @@ namespace core::im {
 // One call that was answered, as one side kept it when it ended.
 struct AnsweredCall
 {
+    // Names the call once: two calls may start within one tick of the clock. Empty in files
+    // written before calls had one.
+    QString id;
     brevont::domain::UserId peer = 0;
     // The side that started the call: the peer or the own user.
     brevont::domain::UserId caller = 0;
@@ -37,7 +40,7 @@ public:
     bool add(brevont::domain::UserId own, const AnsweredCall& call);
     // The calls with `peer`, oldest first.
     QVector<AnsweredCall> calls(brevont::domain::UserId own, brevont::domain::UserId peer) const;
-    // Forgets the calls with `peer` that started before `before`.
+    // Forgets the calls with `peer` that started before `before` or at it.
     bool forget(brevont::domain::UserId own, brevont::domain::UserId peer, const QDateTime& before);
 
     QString filePath(brevont::domain::UserId own) const;

@@ -16,9 +16,9 @@
 #include "core/chatlog/messages/Sticker.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/gifts/GiftRecords.h"
-#include "core/im/AnsweredCallStore.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserPrivacyChecker.h"
+#include "core/im/AnsweredCallStore.h"
 #include "core/im/ChatlogUserInfoRepository.h"
 #include "core/im/ImAdminConsoleSessionImpl.h"
 #include "core/im/ImSessionImpl.h"
@@ -29,9 +29,11 @@
 #include "domain/gateway/RoomJoinRecords.h"
 #include "domain/im/UnreadConversations.h"
 #include "domain/rooms/RoomInvitesRepository.h"
+#include "duzi/base/Clock.h"
 #include "duzi/base/Reply.h"
 
 #include <QTimer>
+#include <QUuid>
 #include <QtDebug>
 
 namespace core::im {
@@ -92,7 +94,7 @@ void ManagerPrivate::appendToSession(
 {
     const QSharedPointer<IZul> peer = session->peer();
     const UserId userId = peer ? peer->userId() : 0;
-    touchConversation(userId, QDateTime::currentDateTimeUtc());
+    touchConversation(userId, duzi::base::currentDateTimeUtc());
     session->addMessage(message);
     if (peer && !peer->isRegularUser() && !isLookedAt(session) && unreadConversations)
         unreadConversations->incrementUnreadMessageCount(userId);
@@ -250,11 +252,12 @@ void Manager::addAnsweredCallLine(UserId partner, UserId caller)
     endAnsweredCall(partner);
     // The service keeps no record of an answered call: the line is stamped here, when it was taken,
     // and the call is kept on this machine once it ends.
-    const QDateTime start = QDateTime::currentDateTimeUtc();
+    const QDateTime start = duzi::base::currentDateTimeUtc();
     auto message = chatlog::messages::CallInfo::create(
         std::nullopt, start, int(chatlog::messages::CallInfo::Type::Answered));
     message->senderId = caller;
-    d->callsUnderWay[partner] = { d->myUserId(), caller, start, message };
+    d->callsUnderWay[partner]
+        = { QUuid::createUuid().toString(QUuid::WithoutBraces), d->myUserId(), caller, start, message };
     d->appendToSession(session, message);
 }
 
@@ -266,10 +269,11 @@ void Manager::endAnsweredCall(UserId partner)
     const ManagerPrivate::CallUnderWay call = found->second;
     d->callsUnderWay.erase(found);
     AnsweredCall record;
+    record.id = call.id;
     record.peer = partner;
     record.caller = call.caller;
     record.start = call.start;
-    record.end = std::max(call.start, QDateTime::currentDateTimeUtc());
+    record.end = std::max(call.start, duzi::base::currentDateTimeUtc());
     if (d->services.answeredCalls)
         d->services.answeredCalls->add(call.own, record);
     const QSharedPointer<chatlog::messages::CallInfo> line = call.line.toStrongRef();
@@ -317,7 +321,7 @@ void ManagerPrivate::onHistoryClearedForMe(const QString& imId)
         return;
     ensureContact(*partner, QString(), false);
     // The answered calls kept here go with the rest of the conversation.
-    forgetStoredCalls(*partner, QDateTime::currentDateTimeUtc());
+    forgetStoredCalls(*partner, duzi::base::currentDateTimeUtc());
     if (const auto session = findImSession(*partner))
         session->clearChatHistory();
 }
@@ -329,10 +333,10 @@ void ManagerPrivate::onHistoryClearedForBoth(
     if (!partner)
         return;
     ensureContact(*partner, QString(), false);
-    forgetStoredCalls(*partner, QDateTime::currentDateTimeUtc());
+    forgetStoredCalls(*partner, duzi::base::currentDateTimeUtc());
     const auto session = findImSession(*partner);
     if (!session) {
-        touchConversation(*partner, QDateTime::currentDateTimeUtc());
+        touchConversation(*partner, duzi::base::currentDateTimeUtc());
         return;
     }
     session->clearChatHistory();

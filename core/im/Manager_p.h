@@ -90,12 +90,14 @@ public:
     // Ends every answered call still under way, as when the user signs out or the program ends.
     void endAnsweredCalls();
     // The stored answered calls with `peer` as lines of their conversation.
-    QVector<QSharedPointer<core::chatlog::messages::Message>> storedCallLines(brevont::domain::UserId peer) const;
+    QVector<QSharedPointer<core::chatlog::messages::Message>> storedCallLines(
+        brevont::domain::UserId peer) const;
     void forgetStoredCalls(brevont::domain::UserId peer, const QDateTime& before);
 
     // An answered call with a peer, from its answer until it ends.
     struct CallUnderWay
     {
+        QString id;
         brevont::domain::UserId own = 0;
         brevont::domain::UserId caller = 0;
         QDateTime start;

@@ -3,8 +3,8 @@
 
 #include "core/im/AnsweredCallStore.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -163,6 +163,27 @@ TEST_F(AnsweredCallStoreTest, ForgettingAPeersCallsKeepsTheOthers)
     ASSERT_EQ(store.calls(2, 3).size(), 1);
     EXPECT_EQ(store.calls(2, 3).first().start, callWith(3, 2, 100, 5).start);
     EXPECT_EQ(store.calls(2, 4).size(), 1);
+}
+
+// Calls are told apart by their ids, not their times: two may start within one millisecond, and a
+// history cleared in that millisecond takes them.
+TEST_F(AnsweredCallStoreTest, CallsStartedInOneMillisecondAreKeptApartAndGoWithAClearInIt)
+{
+    AnsweredCallStore store(folder_.path());
+    AnsweredCall first = callWith(3, 2, 0, 5);
+    first.id = QStringLiteral("a");
+    AnsweredCall second = callWith(3, 3, 0, 5);
+    second.id = QStringLiteral("b");
+    ASSERT_TRUE(store.add(2, first));
+    ASSERT_TRUE(store.add(2, second));
+    ASSERT_TRUE(store.add(2, second)) << "handed in again";
+    const QVector<AnsweredCall> kept = AnsweredCallStore(folder_.path()).calls(2, 3);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept.at(0), first) << "the id is kept in the file";
+    EXPECT_EQ(kept.at(1), second);
+
+    ASSERT_TRUE(store.forget(2, 3, first.start));
+    EXPECT_TRUE(store.calls(2, 3).isEmpty());
 }
 
 TEST_F(AnsweredCallStoreTest, NoFolderOrNoUserKeepsNothing)

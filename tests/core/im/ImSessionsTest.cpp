@@ -4,8 +4,10 @@
 #include "core/BlockedUsers.h"
 #include "core/MessageCastListener.h"
 #include "core/Zul.h"
+#include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/CallInfo.h"
+#include "core/chatlog/messages/Image.h"
 #include "core/chatlog/messages/Sticker.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/gifts/GiftRecords.h"
@@ -15,8 +17,6 @@
 #include "core/im/ChatlogUserInfoRepository.h"
 #include "core/im/ImAdminConsoleSessionImpl.h"
 #include "core/im/ImSessionImpl.h"
-#include "core/chatlog/messages/Image.h"
-#include "core/chatlog/ChatlogUserInfo.h"
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
@@ -27,10 +27,11 @@
 #include "domain/gateway/RoomJoinRecords.h"
 #include "domain/im/RecentConversationsRepository.h"
 #include "domain/im/UnreadConversations.h"
-#include "tests/support/MemoryUnreadConversations.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/MemoryUnreadConversations.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingServerGateway.h"
 
@@ -429,8 +430,8 @@ TEST_F(ImSessionFixture, OnlyTheFirstPageIsAnnouncedAndMarkedWhileActive)
     // A live line is read at once only while the window is the active one.
     const auto sender = senders->chatlogUserInfo(38, QStringLiteral("user38"));
     auto live = [&](ServerMessageId id) {
-        auto message = core::chatlog::messages::Text::create(
-            id, QDateTime::currentDateTimeUtc(), QStringLiteral("more"), std::nullopt, std::nullopt, sender, false);
+        auto message = core::chatlog::messages::Text::create(id, QDateTime::currentDateTimeUtc(),
+            QStringLiteral("more"), std::nullopt, std::nullopt, sender, false);
         message->senderId = 38;
         s->addMessage(message);
     };
@@ -481,7 +482,8 @@ TEST_F(ImSessionFixture, OutcomesOfEditsAndDeletesKeepOrDropTheirRetry)
             &ImSessionImpl::editMessageFailed, &ImSessionImpl::editMessageSucceeded, Action::Edit,
             QStringLiteral("edit %1|70|second").arg(imId) },
         { "delete", [&] { s->deleteMessage(echo->clientMessageId); }, &ImSessionImpl::deleteMessageFailed,
-            &ImSessionImpl::deleteMessageSucceeded, Action::Delete, QStringLiteral("delete %1|70").arg(imId) },
+            &ImSessionImpl::deleteMessageSucceeded, Action::Delete,
+            QStringLiteral("delete %1|70").arg(imId) },
     };
     for (const Row& row : rows) {
         gateway->texts.clear();
@@ -499,7 +501,8 @@ TEST_F(ImSessionFixture, OutcomesOfEditsAndDeletesKeepOrDropTheirRetry)
     s->markMessageReported(70);
     EXPECT_TRUE(echo->reported);
     s->updateMessageUrlMetadata(70,
-        QStringLiteral(R"([{"url":"https://example.org/","ogTags":[{"name":"og:title","value":"Example"}]}])"));
+        QStringLiteral(
+            R"([{"url":"https://example.org/","ogTags":[{"name":"og:title","value":"Example"}]}])"));
     ASSERT_TRUE(echo->urlMetadata);
     EXPECT_EQ(echo->urlMetadata->title, QStringLiteral("Example"));
 
@@ -623,8 +626,10 @@ TEST_F(ImSessionFixture, ATokenRestartKeepsWhatIsStillOnTheWay)
 
     QSignalSpy loaded(s.get(), &ImSessionImpl::chatHistoryLoaded);
     s->setChatHistoryToken(QStringLiteral("T2"));
-    EXPECT_EQ(rows(), (QStringList { "refused", "on the way", "picture" })) << "the peer's comes with the history";
-    for (const auto& kept : { qSharedPointerCast<Message>(refused), qSharedPointerCast<Message>(onTheWay), picture })
+    EXPECT_EQ(rows(), (QStringList { "refused", "on the way", "picture" }))
+        << "the peer's comes with the history";
+    for (const auto& kept :
+        { qSharedPointerCast<Message>(refused), qSharedPointerCast<Message>(onTheWay), picture })
         EXPECT_EQ(s->chatlog()->findMessage(kept->clientMessageId), kept);
     gateway->texts.clear();
     s->resendMessage(refused->clientMessageId);
@@ -834,6 +839,7 @@ TEST_F(ImManagerFixture, AnAnsweredCallIsKeptWhenItEndsAndGoesWithAClearedHistor
 {
     using core::chatlog::messages::CallInfo;
     ASSERT_TRUE(callsFolder.isValid());
+    testsupport::SteppedClock clock(QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC));
     user(70);
     const auto session = manager->imSession(70);
     QSignalSpy changed(session->chatlog().get(), &core::chatlog::CommonChatlog::messagesChanged);
@@ -845,18 +851,22 @@ TEST_F(ImManagerFixture, AnAnsweredCallIsKeptWhenItEndsAndGoesWithAClearedHistor
     EXPECT_FALSE(line->lengthSeconds) << "under way";
     EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty()) << "a call under way is not kept yet";
 
+    clock.advance(65 * 1000);
     manager->endAnsweredCall(70);
     manager->endAnsweredCall(70);
     const auto kept = answeredCalls->calls(ownId, 70);
     ASSERT_EQ(kept.size(), 1) << "kept once";
     EXPECT_EQ(kept.first().caller, ownId);
     EXPECT_EQ(kept.first().start, line->time);
+    EXPECT_EQ(kept.first().lengthSeconds(), 65);
     ASSERT_TRUE(line->lengthSeconds);
     EXPECT_EQ(*line->lengthSeconds, kept.first().lengthSeconds());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().first().value<QVector<brevont::domain::ClientMessageId>>(),
         QVector<brevont::domain::ClientMessageId>({ line->clientMessageId }));
 
+    // The next call starts, ends and goes with a clear, all as the first one ends: the clock does not
+    // move, and neither call is taken for the other.
     manager->endAnsweredCall(71);
     manager->addAnsweredCallLine(70, 70);
     emit sessionState.loggedOut();
@@ -864,7 +874,8 @@ TEST_F(ImManagerFixture, AnAnsweredCallIsKeptWhenItEndsAndGoesWithAClearedHistor
     EXPECT_EQ(answeredCalls->calls(ownId, 70).last().caller, 70);
 
     emit gateway->imChatHistoryClearedForMe(core::im::privateConversationId(ownId, 70));
-    EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty());
+    EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty())
+        << "a clear in the call's own millisecond takes it";
 }
 
 TEST_F(ImManagerFixture, SessionsExistOnlyForKnownContactsAndAreMadeOnce)
