@@ -1,9 +1,9 @@
 // The room window controller on a real room session fed by recording gateways: the layout follows
 // the join, the server's refusals become overlays, the password prompt, and the push-to-talk key.
 
+#include "ui/rooms/RoomWidgetController.h"
 #include "diduda/BaseButton.h"
 #include "diduda/base/WindowManager.h"
-#include "ui/rooms/RoomWidgetController.h"
 #include "tests/ui/rooms/RoomSessionFixture.h"
 
 #include "core/Core.h"
@@ -52,8 +52,8 @@
 #include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
-#include "ui/zez/ZezInfoMessage.h"
 #include "ui/zez/UserAttention.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include "domain/gateway/GiftRecords.h"
 #include "domain/gateway/RoomMessageRecords.h"
@@ -64,32 +64,32 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/TestRoomsManager.h"
 #include "support/WindowManagerProcess.h"
 #include "support/XvfbRerun.h"
-#include "support/TestRoomsManager.h"
 #include "ui/helpers/Dpi.h"
 
+#include "diduda/WindowPlacement.h"
 #include "support/DesktopScreenArea.h"
 #include "support/PartsInSight.h"
-#include "diduda/WindowPlacement.h"
 #include "support/QuietFloor.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QRandomGenerator>
-#include <QProcess>
-#include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 
@@ -1769,7 +1769,8 @@ TEST_F(RoomWindowKeysTest, InItsOwnWindowTabReachesTheBoxItsButtonsTheMicAndTheT
     EXPECT_EQ(QApplication::focusWidget(), box) << reached.join(QLatin1Char(' ')).toStdString();
     for (const char* name : { "RoomEditSendGiftButton", "RoomEditEmojiButton", "MicButton_Menu",
              "Room_Top_ShareButton", "Room_Top_GiftButton", "Room_Top_MenuButton" })
-        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(reached.contains(QLatin1String(name)))
+            << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
 }
 
 namespace {
@@ -1792,15 +1793,17 @@ protected:
 
 TEST(RoomWindowBareDisplay, UnderXvfbAtScaleOne)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("RoomWindowOnBareDisplay.*"), 1,
-        90, QStringLiteral("the room's own window without a window manager") };
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
+        QStringLiteral("RoomWindowOnBareDisplay.*"), 1, 90,
+        QStringLiteral("the room's own window without a window manager") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST(RoomWindowBareDisplay, UnderXvfbAtScaleTwo)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("RoomWindowOnBareDisplay.*"), 1,
-        90, QStringLiteral("the room's own window without a window manager, scaled twice") };
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"),
+        QStringLiteral("RoomWindowOnBareDisplay.*"), 1, 90,
+        QStringLiteral("the room's own window without a window manager, scaled twice") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -1823,7 +1826,8 @@ TEST_F(RoomWindowOnBareDisplay, ANewWindowLeavesTheRoomsHeaderTopPanelAndMessage
     ASSERT_TRUE(topPanel && box);
     QTRY_VERIFY(topPanel->isVisible() && box->isVisible());
     QWidget* boxRow = box->parentWidget();
-    while (boxRow && boxRow->parentWidget() && !qobject_cast<ui::rooms::ChatlogAreaWidget*>(boxRow->parentWidget()))
+    while (boxRow && boxRow->parentWidget()
+        && !qobject_cast<ui::rooms::ChatlogAreaWidget*>(boxRow->parentWidget()))
         boxRow = boxRow->parentWidget();
     ASSERT_TRUE(boxRow);
     const QRect roomFrame = room->frameGeometry();
@@ -1840,10 +1844,11 @@ TEST_F(RoomWindowOnBareDisplay, ANewWindowLeavesTheRoomsHeaderTopPanelAndMessage
         const QRect headerStrip(roomFrame.topLeft(), QSize(roomFrame.width(), header));
         const testsupport::PartsHidden hidden
             = testsupport::partsHiddenBy(frame, { { "top panel", topPanel }, { "message box", boxRow } });
-        EXPECT_FALSE(frame.intersects(headerStrip)) << "over the room's header at " << frame.x() << "," << frame.y();
-        EXPECT_EQ(hidden.area, 0) << hidden.which.toStdString() << "hidden by a window at " << frame.x() << ","
-                                  << frame.y() << "; the room at " << roomFrame.x() << "," << roomFrame.y() << " "
-                                  << roomFrame.width() << "x" << roomFrame.height();
+        EXPECT_FALSE(frame.intersects(headerStrip))
+            << "over the room's header at " << frame.x() << "," << frame.y();
+        EXPECT_EQ(hidden.area, 0) << hidden.which.toStdString() << "hidden by a window at " << frame.x()
+                                  << "," << frame.y() << "; the room at " << roomFrame.x() << ","
+                                  << roomFrame.y() << " " << roomFrame.width() << "x" << roomFrame.height();
         EXPECT_EQ(room->frameGeometry(), roomFrame) << "the room's window stays where it opened";
         other.hide();
     }
@@ -1870,7 +1875,8 @@ class UnaskedCardsOnDisplay : public RoomWidgetControllerTest
 protected:
     static void SetUpTestSuite()
     {
-        if (!testsupport::onXDisplay() || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
+        if (!testsupport::onXDisplay()
+            || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
             return;
         manager = new testsupport::WindowManagerProcess(
             QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
@@ -1912,7 +1918,8 @@ protected:
     // The display's pointer and keys, as the user's hand gives them.
     static void xdotool(const QStringList& arguments)
     {
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << qPrintable(arguments.join(' '));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+            << qPrintable(arguments.join(' '));
     }
     static QPoint devicePoint(const QPoint& global)
     {
@@ -1921,8 +1928,8 @@ protected:
     static void clickAt(const QPoint& global)
     {
         const QPoint at = devicePoint(global);
-        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-            QStringLiteral("1") });
+        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+            QStringLiteral("click"), QStringLiteral("1") });
     }
 
     static QWidget* cardOnScreen()
@@ -2015,7 +2022,8 @@ void UnaskedCardsOnDisplay::measure()
     // A line typed on the display's keyboard, and every card's delay let pass.
     clickAt(box->mapToGlobal(box->rect().center()));
     QTRY_VERIFY(box->hasFocus());
-    xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("half a line") });
+    xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+        QStringLiteral("half a line") });
     QTRY_COMPARE(box->toPlainText(), QStringLiteral("half a line"));
     QElapsedTimer waited;
     waited.start();
@@ -2041,12 +2049,13 @@ void UnaskedCardsOnDisplay::measure()
         QWidget* aimed = QApplication::widgetAt(at);
         const int before = log.presses.size();
         clickAt(at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return log.presses.size() > before; }, 5000)) << "the click arrived";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.presses.size() > before; }, 5000))
+            << "the click arrived";
         const PressLog::Press& press = log.presses.last();
         ASSERT_TRUE(press.receiver);
         EXPECT_TRUE(!press.card || press.card == unaskedCardOf(aimed))
-            << "a click aimed at " << (aimed ? aimed->metaObject()->className() : "nothing") << " reached the card "
-            << press.card->metaObject()->className();
+            << "a click aimed at " << (aimed ? aimed->metaObject()->className() : "nothing")
+            << " reached the card " << press.card->metaObject()->className();
         // A menu a click opened goes again.
         if (QApplication::activePopupWidget())
             xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
@@ -2078,8 +2087,9 @@ void UnaskedCardsOnDisplay::measure()
                 ++cardsSeen;
                 QWidget* card = cardOnScreen();
                 auto* button = card->findChild<diduda::FlatButton*>();
-                const QPoint spot = button && button->isVisible() ? button->mapToGlobal(button->rect().center())
-                                                                  : card->mapToGlobal(card->rect().center());
+                const QPoint spot = button && button->isVisible()
+                    ? button->mapToGlobal(button->rect().center())
+                    : card->mapToGlobal(card->rect().center());
                 QWidget* aimed = roomWidget->childAt(roomWidget->mapFromGlobal(spot));
                 const int count = log.presses.size();
                 clickAt(spot);
@@ -2145,37 +2155,41 @@ TEST_F(UnaskedCardsOnDisplay, NoClickReachesACardItWasNotAimedAtAndTheLineStays)
     measure();
 }
 
+// On a bare display, and under a window manager, which places, frames and activates the windows
+// itself, with a compositing manager, under which a card's layer is a window of its own.
+void expectUnaskedCardsPassOnADisplay(const char* scale, bool windowManager)
+{
+    if (windowManager && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed";
+    if (windowManager)
+        qputenv("BREVONT_TEST_WINDOW_MANAGER", "openbox");
+    testsupport::XvfbRerun rerun { QString::fromLatin1(*scale ? "2560x1600x24" : "1280x800x24"),
+        QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
+        windowManager ? QStringLiteral("unasked cards under the display's own clicks and a window manager")
+                      : QStringLiteral("unasked cards under the display's own clicks") };
+    rerun.scaleFactor = QString::fromLatin1(scale);
+    testsupport::expectPassesUnderXvfb(rerun);
+    qunsetenv("BREVONT_TEST_WINDOW_MANAGER");
+}
+
 TEST(UnaskedCards, UnderXvfbAtScaleOne)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
-        QStringLiteral("unasked cards under the display's own clicks") };
-    testsupport::expectPassesUnderXvfb(rerun);
+    expectUnaskedCardsPassOnADisplay("", false);
 }
 
 TEST(UnaskedCards, UnderXvfbAtScaleTwo)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("2560x1600x24"), QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
-        QStringLiteral("unasked cards under the display's own clicks") };
-    rerun.scaleFactor = QStringLiteral("2");
-    testsupport::expectPassesUnderXvfb(rerun);
+    expectUnaskedCardsPassOnADisplay("2", false);
 }
 
-// The same under a window manager, which places, frames and activates the windows itself, and a
-// compositing manager, under which a card's layer is a window of its own.
 TEST(UnaskedCards, UnderXvfbWithAWindowManager)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-        GTEST_SKIP() << "openbox is not installed";
-    qputenv("BREVONT_TEST_WINDOW_MANAGER", "openbox");
-    for (const char* scale : { "", "2" }) {
-        SCOPED_TRACE(scale);
-        testsupport::XvfbRerun rerun { QString::fromLatin1(*scale ? "2560x1600x24" : "1280x800x24"),
-            QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
-            QStringLiteral("unasked cards under the display's own clicks and a window manager") };
-        rerun.scaleFactor = QString::fromLatin1(scale);
-        testsupport::expectPassesUnderXvfb(rerun);
-    }
-    qunsetenv("BREVONT_TEST_WINDOW_MANAGER");
+    expectUnaskedCardsPassOnADisplay("", true);
+}
+
+TEST(UnaskedCards, UnderXvfbWithAWindowManagerAtScaleTwo)
+{
+    expectUnaskedCardsPassOnADisplay("2", true);
 }
 
 } // namespace
