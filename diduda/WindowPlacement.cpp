@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QMargins>
+#include <QPointer>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
@@ -109,6 +109,10 @@ QVector<QPoint> otherWindowCorners(const QWidget* window)
             && !passing(other))
             corners.append(other->geometry().topLeft());
     }
+    // Other programs' windows (another client of the service among them) take their spots too.
+    const QMargins frame = guessedFrameMargins(window, nullptr);
+    for (const QRect& other : base::otherProgramsWindowsOnDisplay())
+        corners.append(other.topLeft() + QPoint(frame.left(), frame.top()));
     return corners;
 }
 
@@ -152,14 +156,15 @@ const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
 // Set on a part of a window that windows opening later keep clear of (a header, a chat's text).
 const char* const kKeptInSightProperty = "diduda_keptInSight";
 
-
 struct ShownWindow
 {
+    // None for another program's window, which stays where it is.
     QWidget* widget;
     QRect frame;
 };
 
-// The windows another one may cover: a maximised or full-screen one is covered by any.
+// The windows another one may cover: a maximised or full-screen one is covered by any; another
+// program's as well, unless it fills the area.
 QVector<ShownWindow> otherShownWindows(const QWidget* window)
 {
     QVector<ShownWindow> shown;
@@ -167,6 +172,12 @@ QVector<ShownWindow> otherShownWindows(const QWidget* window)
         if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
             && !other->isMaximized() && !other->isFullScreen() && !passing(other))
             shown.append({ other, base::frameOnScreen(other) });
+    }
+    for (const QRect& other : base::otherProgramsWindowsOnDisplay()) {
+        const QRect area = base::availableAreaAt(other.center());
+        if (!area.isEmpty() && other.width() >= area.width() && other.height() >= area.height())
+            continue;
+        shown.append({ nullptr, other });
     }
     return shown;
 }
@@ -198,6 +209,8 @@ qint64 overlapArea(const QRect& a, const QRect& b)
 // Still where it was placed by default: moves of less than a step are a window manager's framing.
 bool standsAtDefaultPlace(const QWidget* window, const QPoint& step)
 {
+    if (!window)
+        return false;
     const QVariant place = window->property(kDefaultPlaceProperty);
     if (!place.isValid())
         return false;
@@ -289,10 +302,11 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
     // for alone, and those it would not have hidden anyway (another one may be closing just then).
     const auto othersKept = [&](const QRect& to, const QWidget* target, const QWidget* moved, bool strict) {
         for (const ShownWindow& other : others) {
-            if (other.widget == moved)
+            if (moved && other.widget == moved)
                 continue;
             const bool hiddenAnyway = !keepsInSight(other.frame, frame, step);
-            if ((strict || other.widget == target || !hiddenAnyway) && !keepsInSight(other.frame, to, step))
+            const bool isTarget = target ? other.widget == target : false;
+            if ((strict || isTarget || !hiddenAnyway) && !keepsInSight(other.frame, to, step))
                 return false;
         }
         return true;
@@ -333,7 +347,8 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
             // Never further over a third than it already was: frames guessed before they are known
             // may leave two windows touching by a pixel or two.
             for (const ShownWindow& shown : others) {
-                if (shown.widget != p.other && overlapArea(shown.frame, p.to) > overlapArea(shown.frame, p.from))
+                if (shown.widget != p.other
+                    && overlapArea(shown.frame, p.to) > overlapArea(shown.frame, p.from))
                     return false;
             }
             return true;
@@ -390,8 +405,11 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 // a window kept off it leaves the title readable and a line beneath it to click.
 QRect titleStripOf(const QWidget* window, const QRect& frame)
 {
-    int height = window->geometry().top() - frame.top();
-    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+    int height = 0;
+    if (window)
+        height = window->geometry().top() - frame.top();
+    if (const auto* bar
+        = window ? window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
         height += bar->addedHeight();
     height = qMin(qMax(height, windowCascadeStep().y()), frame.height());
     return QRect(frame.topLeft(), QSize(frame.width(), height));
@@ -401,6 +419,8 @@ QRect titleStripOf(const QWidget* window, const QRect& frame)
 QVector<QRect> keptPartsOf(const QWidget* window)
 {
     QVector<QRect> parts;
+    if (!window)
+        return parts;
     const auto children = window->findChildren<QWidget*>();
     for (const QWidget* child : children) {
         // From the window's own place, which a move sets at once; the native window, which
@@ -486,7 +506,8 @@ void keepOthersInSight(QWidget* window, std::optional<QRect> area)
     // What the frame and a stand-in title bar add to the window's own size.
     const QSize added = frame.size() - window->size();
     const QSize size = frame.size().boundedTo(within.size());
-    const QSize least = window->minimumSize().grownBy(QMargins(0, 0, added.width(), added.height())).boundedTo(size);
+    const QSize least
+        = window->minimumSize().grownBy(QMargins(0, 0, added.width(), added.height())).boundedTo(size);
     const QRect start = base::movedInside(QRect(frame.topLeft(), size), within);
     const auto hidingAt = [&](const QRect& to) {
         Hiding hiding = hidingOf(to, others);

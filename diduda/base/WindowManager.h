@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QVector>
 
 #include <optional>
 
@@ -26,6 +28,11 @@ bool leftButtonUpOnDisplay();
 // Tells the window manager to drop a move or resize it was asked for on the window (a native id)
 // and has not ended: where the release came before it took the pointer, it would wait for another.
 void cancelWindowManagerMove(unsigned long window);
+
+// The windows of other programs shown on the display, each with its frame, in the program's
+// logical pixels: what the display server stacks at the top (no menus, tool tips, desktops or
+// panels). Empty off X11.
+QVector<QRect> otherProgramsWindowsOnDisplay();
 
 // Overrides the answer (tests); nullopt returns to the display's answer.
 void overrideWindowManagerRunning(std::optional<bool> running);
