@@ -385,12 +385,19 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
         ASSERT_TRUE(restartedChanged.wait(kWaitMs));
         EXPECT_EQ(restarted->content(VirtualGifts), std::optional<QByteArray>("1"));
         // The client's own repository may ask again after the failed answer: look for the failure.
+        // The cache may answer before the service has recorded the request it failed.
         QStringList answers;
-        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
-            if (r.name == QLatin1String("GET /manifests/versions.json"))
-                answers << r.summary;
-        }
-        EXPECT_TRUE(answers.contains(QStringLiteral("status 503"))) << answers.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                answers.clear();
+                for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+                    if (r.name == QLatin1String("GET /manifests/versions.json"))
+                        answers << r.summary;
+                }
+                return answers.contains(QStringLiteral("status 503"));
+            },
+            kWaitMs))
+            << answers.join(QLatin1Char(',')).toStdString();
     }
 }
 
