@@ -727,7 +727,14 @@ Qt::KeyboardModifier modifierOfKey(int key)
 
 void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!micButton || !hotkey || (roomWidget && roomWidget->reportedKeyIsAutoRepeat()))
+    if (!micButton || !hotkey)
+        return;
+    if (heldHotkeyKey && key == heldHotkeyKey) {
+        if (roomWidget)
+            roomWidget->consumeReportedKey();
+        return;
+    }
+    if (roomWidget && roomWidget->reportedKeyIsAutoRepeat())
         return;
     const int combination = key | static_cast<int>(modifiers);
     if (isModifierKey(hotkey->hotkey() & kHotkeyKeyMask)) {
@@ -743,6 +750,7 @@ void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers mo
     }
     if (hotkey->matches(combination)) {
         micButton->startPushToTalk();
+        heldHotkeyKey = key;
         if (roomWidget)
             roomWidget->consumeReportedKey();
     }
@@ -751,7 +759,17 @@ void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers mo
 void RoomWidgetControllerPrivate::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     // A held key repeats as release and press pairs on X11; only the real release ends talking.
-    if (!micButton || !hotkey || (roomWidget && roomWidget->reportedKeyIsAutoRepeat()))
+    if (!micButton || !hotkey)
+        return;
+    const bool repeat = roomWidget && roomWidget->reportedKeyIsAutoRepeat();
+    if (heldHotkeyKey && key == heldHotkeyKey) {
+        if (roomWidget)
+            roomWidget->consumeReportedKey();
+        if (repeat)
+            return;
+        heldHotkeyKey = 0;
+    }
+    if (repeat)
         return;
     const int hotkeyKey = hotkey->hotkey() & kHotkeyKeyMask;
     if (isModifierKey(hotkeyKey)) {
@@ -992,6 +1010,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         if (!top || focused == top->windowHandle())
             return;
         d->modifierHotkeyHold.stop();
+        // Its keys go up in the other window.
+        d->heldHotkeyKey = 0;
         if (d->micButton)
             d->micButton->stopPushToTalk();
     });

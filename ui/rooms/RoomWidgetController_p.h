@@ -147,6 +147,9 @@ public:
     // A hotkey of one modifier key starts talking only once that key has been held alone a moment:
     // pressed on its own, it is also the start of every shortcut (Ctrl+V, Ctrl+A, Ctrl+C).
     QTimer modifierHotkeyHold;
+    // The main key of a hotkey that started talking, until it goes up: its repeats type nothing,
+    // whichever key of the combination was let go first.
+    int heldHotkeyKey = 0;
     // The room exit statistics are sent when this goes: first in the destructor, while the session
     // is still held.
     std::unique_ptr<QObject> qosLifetime;

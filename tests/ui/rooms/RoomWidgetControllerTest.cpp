@@ -501,6 +501,41 @@ TEST_F(RoomWidgetControllerTest, LetterHotkeyTalksFromTheMessageBox)
     }
 }
 
+// A combination's main key held on after a modifier went up repeats on its own: it types nothing
+// into the message box, and talking stopped with the modifier.
+TEST_F(RoomWidgetControllerTest, AHotkeysKeyHeldOnAfterItsModifierTypesNothing)
+{
+    hotkey->setHotkey(Qt::CTRL | Qt::Key_G);
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus();
+    gateway->calls.clear();
+    const auto typed = [&](QEvent::Type type, int k, Qt::KeyboardModifiers modifiers, bool repeat) {
+        QKeyEvent event(type, k, modifiers, k == Qt::Key_G ? QStringLiteral("g") : QString(), repeat);
+        QApplication::sendEvent(box, &event);
+    };
+    typed(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+    typed(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier, false);
+    EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+    typed(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" })) << "Ctrl up stops";
+    for (int i = 0; i < 3; ++i) {
+        typed(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, true);
+        typed(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, true);
+    }
+    typed(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, false);
+    EXPECT_EQ(box->toPlainText(), QString()) << "the held key's repeats reached the box";
+    EXPECT_EQ(micCalls().size(), 2);
+    // Once it is up, the letter is a letter again.
+    typed(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, false);
+    typed(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, false);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("g"));
+    EXPECT_EQ(micCalls().size(), 2);
+}
+
 } // namespace
 
 namespace {
