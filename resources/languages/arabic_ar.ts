@@ -3467,6 +3467,10 @@ Click to mute audio</source>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>لقد أبلغت عن هذه الغرفة بالفعل ويراجع فريقنا البلاغ.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>تمت إزالة: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

@@ -3467,6 +3467,10 @@ Klik om het geluid te dempen</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Je hebt deze room al gemeld en ons team bekijkt de melding.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Verwijderd: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

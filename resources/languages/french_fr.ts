@@ -3467,6 +3467,10 @@ Cliquez pour couper le son</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Vous avez déjà signalé ce salon et notre équipe examine votre signalement.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Supprimé : %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

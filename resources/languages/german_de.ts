@@ -3467,6 +3467,10 @@ Klicken, um ihn stummzuschalten</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Du hast diesen Raum bereits gemeldet; unser Team prüft die Meldung.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

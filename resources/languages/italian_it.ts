@@ -3467,6 +3467,10 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Hai già segnalato questa stanza e il nostro team sta esaminando la segnalazione.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Rimossi: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

@@ -3467,6 +3467,10 @@ Clique para silenciar o áudio</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Você já denunciou esta sala e nossa equipe está analisando a denúncia.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Removidos: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

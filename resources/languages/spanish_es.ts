@@ -3467,6 +3467,10 @@ Haz clic para silenciar el audio</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Ya has denunciado esta sala y nuestro equipo lo está revisando.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Eliminados: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

@@ -3467,6 +3467,10 @@ Klicka för att stänga av ljudet</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Du har redan rapporterat det här rummet och vårt team granskar rapporten.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Borttagna: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

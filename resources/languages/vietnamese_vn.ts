@@ -3467,6 +3467,10 @@ Nhấn để tắt âm thanh</translation>
         <source>You have already reported this room and our team is reviewing it.</source>
         <translation>Bạn đã báo cáo phòng này và đội ngũ của chúng tôi đang xem xét.</translation>
     </message>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Đã xóa: %1</translation>
+    </message>
 </context>
 <context>
     <name>RoomsBrowser</name>

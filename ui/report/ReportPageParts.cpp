@@ -45,6 +45,8 @@ diduda::IconedButton* makeReportCloseButton(zez::LayeredWidget* page)
         = new diduda::IconedButton(QStringLiteral(":/resources/images/common/report_button_close"), page);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(QStringLiteral("Close (X) Button"));
+    // A keyboard user closes the card from it too, not only with Escape.
+    button->setFocusPolicy(Qt::TabFocus);
     QObject::connect(button, &diduda::IconedButton::clicked, page, &zez::LayeredWidget::reject);
     return button;
 }

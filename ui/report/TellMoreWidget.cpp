@@ -184,10 +184,25 @@ void TellMoreWidgetPrivate::retranslate()
     this->question->setText(question.arg(
         QStringLiteral("<a href=\"terms\" style=\"text-decoration: none; color: #5AB9FB;\">"), QStringLiteral("</a>")));
     editor->setPlaceholderText(QCoreApplication::translate("Report", "Type here..."));
-    hint->setText(QCoreApplication::translate("General",
+    updateHint();
+}
+
+// The rule, and where the last edit lost characters to it, which ones: a pasted link must not just
+// lose its symbols unseen.
+void TellMoreWidgetPrivate::updateHint()
+{
+    QString text = QCoreApplication::translate("General",
         "Your message must be in English and less than %1 characters. Symbols & special characters are not "
         "accepted.")
-                      .arg(core::localNumberText(TellMoreWidget::maxTextLength)));
+                       .arg(core::localNumberText(TellMoreWidget::maxTextLength));
+    if (!removed.isEmpty()) {
+        QStringList shown;
+        for (const QChar c : qAsConst(removed))
+            shown << (c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        text = QCoreApplication::translate("Report", "Removed: %1").arg(shown.join(QLatin1Char(' '))) + QLatin1Char('\n')
+            + text;
+    }
+    hint->setText(text);
 }
 
 // The document also changes in the middle of an undo or redo, which must not be edited then: the
@@ -229,8 +244,13 @@ void TellMoreWidgetPrivate::applyTextFilter()
             kept += length;
         }
     };
+    QString removedNow;
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
+        for (const QChar c : match.capturedView()) {
+            if (!removedNow.contains(c))
+                removedNow.append(c);
+        }
         keepUpTo(match.capturedStart());
         removals.append({ match.capturedStart(), match.capturedLength() });
         from = match.capturedEnd();
@@ -256,6 +276,10 @@ void TellMoreWidgetPrivate::applyTextFilter()
         editor->setTextCursor(cursor);
     }
     submitButton->setEnabled(!editor->toPlainText().simplified().isEmpty());
+    if (removedNow != removed) {
+        removed = removedNow;
+        updateHint();
+    }
     updateFrameColors();
     updateCounter();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 
@@ -41,6 +42,9 @@ public:
     // Removes what the filter refuses; run on the turn after a change (see onTextChanged).
     void applyTextFilter();
     bool filterPending = false;
+    // What the last pass of the filter took out of the text, each character once, in order.
+    QString removed;
+    void updateHint();
     void updateCounter();
     void updateFrameColors();
 

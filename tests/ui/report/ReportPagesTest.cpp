@@ -109,6 +109,49 @@ TEST(ReportDetailsPage, TheEditorKeepsLettersDigitsAndSpaceUpTo250WithTheCursorI
     }
 }
 
+// A pasted link loses its symbols, and the page says which: the hint names them until an edit
+// removes none; the rule itself stays.
+TEST(ReportDetailsPage, ThePageSaysWhichCharactersItRemoved)
+{
+    ui::report::TellMoreWidget page(false);
+    ui::controls::EmojiTextEdit* editor = page.editor();
+    const QString rule = QStringLiteral("Symbols & special characters are not accepted.");
+    ASSERT_FALSE(reportPageTextContaining(&page, rule).isEmpty());
+    EXPECT_TRUE(reportPageTextContaining(&page, QStringLiteral("Removed:")).isEmpty());
+
+    QApplication::clipboard()->setText(QStringLiteral("see brevont://group/5001"));
+    editor->paste();
+    QTRY_COMPARE(editor->toPlainText(), QStringLiteral("see brevontgroup5001"));
+    const QString hint = reportPageTextContaining(&page, QStringLiteral("Removed:"));
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Removed: : /\n"))) << qPrintable(hint);
+    EXPECT_TRUE(hint.contains(rule));
+
+    QTest::keyClicks(editor, QStringLiteral(" ok"));
+    QTRY_VERIFY(reportPageTextContaining(&page, QStringLiteral("Removed:")).isEmpty());
+    EXPECT_FALSE(reportPageTextContaining(&page, rule).isEmpty());
+}
+
+// The cross is a stop of the page's Tab round, and Return on it closes the page as a click does.
+TEST(ReportDetailsPage, TabReachesTheCrossAndReturnClosesThePage)
+{
+    ReportPageHost host;
+    QPointer<ui::report::TellMoreWidget> page = new ui::report::TellMoreWidget(false);
+    auto* reply = page->showOver(&host.window);
+    bool result = true;
+    reply->subscribe(&host.window, [&result](duzi::base::Reply<bool>* r) { result = r->value(); });
+    auto* cross = page->findChild<diduda::IconedButton*>();
+    ASSERT_TRUE(cross);
+    QApplication::setActiveWindow(page->window());
+    page->editor()->setFocus();
+    const auto focused = [&page] { return page->window()->focusWidget(); };
+    for (int i = 0; i < 10 && focused() && focused() != cross; ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), cross) << "Tab never reached the cross";
+    QTest::keyClick(cross, Qt::Key_Return);
+    QTRY_VERIFY(!page);
+    EXPECT_FALSE(result);
+}
+
 TEST(ReportDetailsPage, UndoNeverBringsARefusedCharacterBack)
 {
     ui::report::TellMoreWidget page(false);
