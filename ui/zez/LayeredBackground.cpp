@@ -103,8 +103,8 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    const bool mouseEvent
-        = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    const bool mouseEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick;
     if (!keyEvent && !mouseEvent && type != QEvent::ShortcutOverride && type != QEvent::InputMethod)
         return false;
     if (!coversWindowOf(watched))
@@ -134,6 +134,13 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    if (type == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && !keysPressed.contains(key->key())) {
+            giveReleaseBack(key);
+            return true;
+        }
+    }
     LayeredWidget* card = presenter->currentWidget();
     const auto* widget = static_cast<const QWidget*>(watched);
     if (!card || !card->isVisible() || !(widget == card || card->isAncestorOf(widget)))
@@ -144,7 +151,8 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
     const int what = keyEvent ? static_cast<const QKeyEvent*>(event)->key()
                               : int(static_cast<const QMouseEvent*>(event)->button());
     const bool repeat = keyEvent && static_cast<const QKeyEvent*>(event)->isAutoRepeat();
-    if (judged.type == type && judged.stamp == input->timestamp() && judged.what == what && judged.repeat == repeat)
+    if (judged.type == type && judged.stamp == input->timestamp() && judged.what == what
+        && judged.repeat == repeat)
         return judged.blocked;
     judged = { type, input->timestamp(), what, repeat, blocksOnCard(card, input) };
     // A web page takes every key it is given and hands none back: Escape in a card's page closes
@@ -170,11 +178,22 @@ bool LayeredBackgroundPrivate::forwardToCard(const QKeyEvent* key)
     if (!target || !card || !(target == card || card->isAncestorOf(target)))
         return false;
     // The modifiers as the event holds them: those it reports for a modifier key are turned about.
-    QKeyEvent forwarded(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-        key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QKeyEvent forwarded(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(),
+        key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
     forwarded.setTimestamp(key->timestamp());
     QApplication::sendEvent(target, &forwarded);
     return true;
+}
+
+void LayeredBackgroundPrivate::giveReleaseBack(const QKeyEvent* key)
+{
+    QWidget* target = focusBefore ? focusBefore.data() : window.data();
+    if (!target || inLayer(target))
+        return;
+    QKeyEvent release(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(),
+        key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    release.setTimestamp(key->timestamp());
+    QApplication::sendEvent(target, &release);
 }
 
 bool LayeredBackgroundPrivate::blocksOnCard(const LayeredWidget* card, const QInputEvent* input)
@@ -333,7 +352,8 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
         ui::helpers::raiseItsWindows(d->window);
         if (QWindow* handle = windowHandle())
             handle->installEventFilter(this);
-        if (d->window->isActiveWindow())
+        // An open menu keeps the keyboard: it closes if its window loses the activation.
+        if (d->window->isActiveWindow() && !QApplication::activePopupWidget())
             activateWindow();
     }
     QTimer::singleShot(0, this, [this] {

@@ -59,6 +59,9 @@ public:
     // Sends a key the covered window got to the card's field instead; false when it is not the
     // card's.
     bool forwardToCard(const QKeyEvent* key);
+    // The release of a key pressed before the card came (a push-to-talk key held) ends that press
+    // where it began.
+    void giveReleaseBack(const QKeyEvent* key);
     // Forgets widgets deleted without finishing and brings up what is left.
     void dropLostWidgets();
     void presenterFinished();

@@ -1,17 +1,17 @@
 #include "ui/zez/LayeredWidget.h"
-#include "ui/zez/UserAttention.h"
 #include "ui/zez/LayeredWidget_p.h"
+#include "ui/zez/UserAttention.h"
 
-#include "duzi/display/DisplayScale.h"
 #include "diduda/base/ScreenArea.h"
+#include "duzi/display/DisplayScale.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredBackground.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -183,11 +183,17 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
         takeFocus();
         return answer;
     }
-    // The windows that belong to it (detached views, hint cards) stay above it: without a window
-    // manager the raise alone would bury them.
-    window->raise();
-    ui::helpers::raiseItsWindows(window);
-    window->activateWindow();
+    // A menu open, or another of the program's windows in use: they keep the user.
+    const QWidget* active = QApplication::activeWindow();
+    const bool userElsewhere = d->leavesTheUserWhereTheyAre
+        && (QApplication::activePopupWidget() || (active && active != window && active->window() != window));
+    if (!userElsewhere) {
+        // The windows that belong to it (detached views, hint cards) stay above it: without a
+        // window manager the raise alone would bury them.
+        window->raise();
+        ui::helpers::raiseItsWindows(window);
+        window->activateWindow();
+    }
     LayeredBackground::forWindow(window)->addLayeredWidget(this);
     return answer;
 }
@@ -217,9 +223,24 @@ void LayeredWidget::setComesUnasked(bool unasked)
     d->unasked = unasked;
 }
 
+void LayeredWidget::setArmMs(int milliseconds)
+{
+    d->armMs = qMax(0, milliseconds);
+}
+
+int LayeredWidget::armMs() const
+{
+    return d->armMs;
+}
+
+void LayeredWidget::setLeavesTheUserWhereTheyAre(bool leaves)
+{
+    d->leavesTheUserWhereTheyAre = leaves;
+}
+
 bool LayeredWidget::takesPress(const QInputEvent* press) const
 {
-    return d->shownAt > 0 && happenedAtMs(press) >= d->shownAt + (d->unasked ? kArmMs : 0);
+    return d->shownAt > 0 && happenedAtMs(press) >= d->shownAt + (d->unasked ? d->armMs : 0);
 }
 
 bool LayeredWidget::isArmed() const
@@ -227,7 +248,7 @@ bool LayeredWidget::isArmed() const
     // A card in its first moments through the program's rule for unasked cards lets its input through.
     if (UserAttention::instance()->isFresh(this))
         return false;
-    return d->shownAt > 0 && monotonicNowMs() >= d->shownAt + (d->unasked ? kArmMs : 0);
+    return d->shownAt > 0 && monotonicNowMs() >= d->shownAt + (d->unasked ? d->armMs : 0);
 }
 
 bool LayeredWidget::focusNextPrevChild(bool next)

@@ -76,6 +76,13 @@ public:
     bool takesPress(const QInputEvent* press) const;
     bool isArmed() const;
     static constexpr int kArmMs = 500;
+    // How long a widget coming unasked takes no press (kArmMs unless set; longer for one whose
+    // answer changes the program).
+    void setArmMs(int milliseconds);
+    int armMs() const;
+    // Shown over its window without raising or activating it while the user is in a menu or in
+    // another of the program's windows: a card that comes while the user works elsewhere.
+    void setLeavesTheUserWhereTheyAre(bool leaves);
     // True when the widget cannot be laid over the window of `host` (none, or smaller than the
     // widget's minimum size).
     virtual bool showsInOwnWindow(QWidget* host) const;

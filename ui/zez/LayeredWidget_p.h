@@ -17,6 +17,8 @@ public:
     // Monotonic milliseconds at which the widget came on screen; 0 until then.
     qint64 shownAt = 0;
     bool unasked = false;
+    int armMs = 500;
+    bool leavesTheUserWhereTheyAre = false;
 };
 
 } // namespace ui::zez

@@ -168,6 +168,15 @@ void UserAttention::cancelSlot(int ticket)
         requests_.end());
 }
 
+QWidget* UserAttention::showAtOnce(const std::function<QWidget*()>& show)
+{
+    QWidget* focusBefore = QApplication::focusWidget();
+    QWidget* card = show ? show() : nullptr;
+    if (card)
+        freshen(card, focusBefore);
+    return card;
+}
+
 void UserAttention::recheck()
 {
     if (!pumping_)
@@ -217,7 +226,8 @@ void UserAttention::notePointerOnItsWay()
 
 void UserAttention::schedule()
 {
-    requests_.erase(std::remove_if(requests_.begin(), requests_.end(), [](const Request& r) { return !r.owner; }),
+    requests_.erase(
+        std::remove_if(requests_.begin(), requests_.end(), [](const Request& r) { return !r.owner; }),
         requests_.end());
     if (requests_.isEmpty()) {
         pumpTimer_.stop();
@@ -275,8 +285,7 @@ void UserAttention::pump()
             slotCard_ = card;
             slotCardSeen_ = card->isVisible();
             slotShownMs_ = clock_.elapsed();
-            focusBeforeCard_ = focusBefore;
-            freshen(card);
+            freshen(card, focusBefore);
             schedule();
             return;
         }
@@ -284,8 +293,11 @@ void UserAttention::pump()
     schedule();
 }
 
-void UserAttention::freshen(QWidget* card)
+void UserAttention::freshen(QWidget* card, QWidget* focusBefore)
 {
+    // A card over one still fresh: the keys go on to where they went before either came.
+    if (!inFreshCard(focusBefore))
+        focusBeforeCard_ = focusBefore;
     endFreshness();
     freshCard_ = card;
     QWidget* layer = nullptr;
@@ -298,7 +310,8 @@ void UserAttention::freshen(QWidget* card)
     freshLayer_ = layer;
     // A card inside a window lets the clicks of its first moments through to what lies beneath;
     // one in a window of its own cannot, and takes none (the layer keeps them off its card).
-    QWidget* seeThrough = layer && !layer->isWindow() ? layer : (!card->isWindow() && !layer ? card : nullptr);
+    QWidget* seeThrough
+        = layer && !layer->isWindow() ? layer : (!card->isWindow() && !layer ? card : nullptr);
     if (seeThrough == layer && layer) {
         layerWasTransparent_ = layer->testAttribute(Qt::WA_TransparentForMouseEvents);
         layer->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -306,7 +319,9 @@ void UserAttention::freshen(QWidget* card)
         cardWasTransparent_ = card->testAttribute(Qt::WA_TransparentForMouseEvents);
         card->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
-    freshTimer_.start(kFreshCardMs);
+    const auto* layered = qobject_cast<const LayeredWidget*>(card);
+    freshMs_ = std::max(kFreshCardMs, layered ? layered->armMs() : 0);
+    freshTimer_.start(freshMs_);
     // Ahead of the card's own filters, which would take the keys first.
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
@@ -330,7 +345,8 @@ bool UserAttention::inFreshCard(const QObject* watched) const
     if (!watched || !watched->isWidgetType() || !freshCard_)
         return false;
     const auto* widget = static_cast<const QWidget*>(watched);
-    const auto inside = [widget](const QWidget* root) { return root && (widget == root || root->isAncestorOf(widget)); };
+    const auto inside
+        = [widget](const QWidget* root) { return root && (widget == root || root->isAncestorOf(widget)); };
     return inside(freshCard_) || inside(freshLayer_);
 }
 
@@ -349,10 +365,13 @@ bool UserAttention::passOnFreshKey(QObject* watched, QEvent* event)
     if (target) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         // The modifiers as the event holds them: those it reports for a modifier key are turned about.
-        QKeyEvent copy(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-            key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QKeyEvent copy(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(),
+            key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
         copy.setTimestamp(key->timestamp());
         QApplication::sendEvent(target, &copy);
+        // The user goes on typing: the card lets the keys through until they pause.
+        if (key->type() == QEvent::KeyPress && !key->text().isEmpty() && key->text().at(0).isPrint())
+            freshTimer_.start(freshMs_);
     }
     return true;
 }
@@ -383,8 +402,8 @@ bool UserAttention::passOnFreshClick(QObject* watched, QEvent* event)
     }
     const QPoint global = mouse->globalPos();
     QMouseEvent copy(mouse->type(), QPointF(target->mapFromGlobal(global)),
-        QPointF(target->window()->mapFromGlobal(global)), mouse->screenPos(), mouse->button(), mouse->buttons(),
-        mouse->modifiers(), mouse->source());
+        QPointF(target->window()->mapFromGlobal(global)), mouse->screenPos(), mouse->button(),
+        mouse->buttons(), mouse->modifiers(), mouse->source());
     copy.setTimestamp(mouse->timestamp());
     QApplication::sendEvent(target, &copy);
     return true;

@@ -51,9 +51,13 @@ public:
     // waits until it is gone. A null answer: the card is no longer wanted, or it stands aside (a
     // notification in the corner of the screen) and holds the next one back no longer than its
     // own turn. The request goes with `owner`. Returns a ticket for cancelSlot().
-    int requestSlot(QObject* owner, int minimumQuietMs, std::function<QWidget*()> show,
-        std::function<bool()> ready = {});
+    int requestSlot(
+        QObject* owner, int minimumQuietMs, std::function<QWidget*()> show, std::function<bool()> ready = {});
     void cancelSlot(int ticket);
+    // A card that is no hint (a message of the service) comes at once, whatever the user is doing
+    // and whatever waits: `show` puts it on screen and returns it. Its first moments are fresh as
+    // a hint's, and last while the user goes on typing.
+    QWidget* showAtOnce(const std::function<QWidget*()>& show);
     // Something a waiting card's `ready` asks may have changed: its turn may be now.
     void recheck();
     bool isWaiting(int ticket) const;
@@ -62,6 +66,7 @@ public:
     static void setMinimumQuiet(int milliseconds);
     static int minimumQuiet();
     // For this long after a card showed, a click or key on it goes to what lies beneath.
+    // (A card that takes no press for longer stays fresh as long.)
     static constexpr int kFreshCardMs = 500;
     // True while `card` is in its first moments on screen.
     bool isFresh(const QWidget* card) const;
@@ -92,7 +97,7 @@ private:
     void schedule();
     void pump();
     bool slotHeld();
-    void freshen(QWidget* card);
+    void freshen(QWidget* card, QWidget* focusBefore);
     void endFreshness();
     // The card or its layer, which a fresh card's input falls through.
     bool inFreshCard(const QObject* watched) const;
@@ -124,6 +129,7 @@ private:
     bool cardWasTransparent_ = false;
     bool layerWasTransparent_ = false;
     QTimer freshTimer_;
+    int freshMs_ = kFreshCardMs;
 
     QList<QPointer<QWidget>> fields_;
     QList<QPointer<QWidget>> holding_;

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui::zez {
@@ -21,6 +23,8 @@ QString urlForLog(const QUrl& url)
 {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
+
+constexpr int kUpdateArmMs = 1000;
 
 bool isWebLink(const QUrl& url)
 {
@@ -51,21 +55,77 @@ QWidget* VoiceOfGodPrivate::hostFor(bool forSignedIn) const
     return other;
 }
 
+QWidget* VoiceOfGodPrivate::shownHostFor(bool forSignedIn) const
+{
+    QWidget* preferred = forSignedIn ? mainWindow : authWindow;
+    QWidget* other = forSignedIn ? authWindow : mainWindow;
+    if (preferred && preferred->isVisible())
+        return preferred;
+    if (other && other->isVisible())
+        return other;
+    return nullptr;
+}
+
 void VoiceOfGodPrivate::remember(LayeredWidget* overlay)
 {
-    // The server's messages come whatever the user is doing.
+    // The server's messages come whatever the user is doing, and leave them at it.
     overlay->setComesUnasked(true);
+    overlay->setLeavesTheUserWhereTheyAre(true);
     overlays.removeAll(nullptr);
     overlays.append(overlay);
 }
 
-void VoiceOfGodPrivate::showMessage(const QString& message, const QString& header, QWidget* host)
+void VoiceOfGodPrivate::showMessage(
+    const QString& message, const QString& header, std::function<QWidget*()> host)
 {
     auto* card = new ZezInfoMessage;
     card->setTitle(header);
     card->setText(message);
     remember(card);
-    showInTurn(card, [host = QPointer<QWidget>(host)]() -> QWidget* { return host; });
+    showNow(card, std::move(host));
+}
+
+void VoiceOfGodPrivate::showNow(LayeredWidget* card, std::function<QWidget*()> host)
+{
+    // Behind those still waiting, so they keep the order they came in.
+    QWidget* over = waiting.isEmpty() ? host() : nullptr;
+    if (!over) {
+        qInfo() << "[VoiceOfGod] a message waits for a window to show over";
+        waiting.append({ card, std::move(host) });
+        return;
+    }
+    UserAttention::instance()->showAtOnce([card, over]() -> QWidget* {
+        card->showOver(over);
+        return card;
+    });
+}
+
+void VoiceOfGodPrivate::showWaiting()
+{
+    while (!waiting.isEmpty()) {
+        if (!waiting.first().card || waiting.first().card->isFinished()) {
+            waiting.removeFirst();
+            continue;
+        }
+        QWidget* over = waiting.first().host();
+        if (!over)
+            return;
+        const Waiting next = waiting.takeFirst();
+        qInfo() << "[VoiceOfGod] a message that waited for a window is shown";
+        UserAttention::instance()->showAtOnce([card = next.card, over]() -> QWidget* {
+            card->showOver(over);
+            return card;
+        });
+    }
+}
+
+bool VoiceOfGodPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window to go over came: once it is on screen, the messages waiting for one follow.
+    if (event->type() == QEvent::Show && !waiting.isEmpty()
+        && (watched == authWindow || watched == mainWindow))
+        QTimer::singleShot(0, this, [this] { showWaiting(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void VoiceOfGodPrivate::showInTurn(LayeredWidget* card, std::function<QWidget*()> host)
@@ -84,10 +144,15 @@ void VoiceOfGodPrivate::showMessageWithButtons(
 {
     auto* card = new ZezInfoMessage;
     card->setText(message);
+    // Only the client's own update message has a button without a caption: it offers to change
+    // the program.
+    bool offersTheUpdate = false;
     QStringList captions;
-    for (const brevont::domain::ZezButton& button : buttons)
-        captions.append(
-            button.text.isEmpty() ? QCoreApplication::translate("General", "Download") : button.text);
+    for (const brevont::domain::ZezButton& button : buttons) {
+        offersTheUpdate = offersTheUpdate || button.text.isEmpty();
+        captions.append(button.text.isEmpty() ? QCoreApplication::translate("General", "Open Download Page")
+                                              : button.text);
+    }
     card->setButtons(captions);
     connect(card, &ZezInfoMessage::buttonClicked, this, [this, buttons](int index) {
         if (index >= 0 && index < static_cast<int>(buttons.size()))
@@ -98,8 +163,15 @@ void VoiceOfGodPrivate::showMessageWithButtons(
         connect(card, &LayeredWidget::finished, q, [voice = q] { emit voice->logoutRequested(); });
     }
     remember(card);
-    // The host is the one of the moment it shows: a sign-in meanwhile moves it.
-    showInTurn(card, [this] { return hostFor(signedIn()); });
+    if (offersTheUpdate) {
+        // The update message is the client's reminder, not news of the service: it waits for the
+        // user to pause, as any hint, and a click in its first second is not taken as a yes.
+        card->setArmMs(kUpdateArmMs);
+        // The host is the one of the moment it shows: a sign-in meanwhile moves it.
+        showInTurn(card, [this] { return hostFor(signedIn()); });
+        return;
+    }
+    showNow(card, [this] { return shownHostFor(signedIn()); });
 }
 
 void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
@@ -141,6 +213,7 @@ void VoiceOfGodPrivate::closeOverlays()
 {
     const QList<QPointer<LayeredWidget>> open = overlays;
     overlays.clear();
+    waiting.clear();
     for (const QPointer<LayeredWidget>& overlay : open) {
         if (!overlay)
             continue;
@@ -166,12 +239,15 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
     using brevont::domain::VoiceOfGodInteractor;
     connect(interactor, &VoiceOfGodInteractor::messageReceived, d.get(),
         [this](const QString& message, const QString& header) {
-            d->showMessage(message, header, d->hostFor(d->signedIn()));
+            d->showMessage(message, header, [this] { return d->shownHostFor(d->signedIn()); });
         });
     connect(
         interactor, &VoiceOfGodInteractor::loggedOutmessageReceived, d.get(), [this](const QString& message) {
+            // Over the sign-in window only: the main window is on its way out.
             if (!message.isEmpty())
-                d->showMessage(message, QString(), d->hostFor(false));
+                d->showMessage(message, QString(), [this]() -> QWidget* {
+                    return d->authWindow && d->authWindow->isVisible() ? d->authWindow.data() : nullptr;
+                });
         });
     connect(interactor, &VoiceOfGodInteractor::messageWithButtonsReceived, d.get(),
         [this](const QString& message, const std::vector<brevont::domain::ZezButton>& buttons,
@@ -189,8 +265,8 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
         });
     connect(interactor, &VoiceOfGodInteractor::upgradeSubscriptionNag, d.get(),
         [this](const QUrl& url, const QSize&, bool) { d->openPage("upgrade page", url); });
-    connect(interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(),
-        [this](const QUrl& url) {
+    connect(
+        interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(), [this](const QUrl& url) {
             if (d->hiddenPageOpener && isWebLink(url))
                 d->hiddenPageOpener(url);
             else
@@ -219,12 +295,22 @@ void VoiceOfGod::setSliderPageOpener(SliderPageOpener opener)
 
 void VoiceOfGod::setAuthWindow(QWidget* window)
 {
+    if (d->authWindow)
+        d->authWindow->removeEventFilter(d.get());
     d->authWindow = window;
+    if (window)
+        window->installEventFilter(d.get());
+    d->showWaiting();
 }
 
 void VoiceOfGod::setMainWindow(QWidget* window)
 {
+    if (d->mainWindow)
+        d->mainWindow->removeEventFilter(d.get());
     d->mainWindow = window;
+    if (window)
+        window->installEventFilter(d.get());
+    d->showWaiting();
 }
 
 QWidget* VoiceOfGod::messageHost() const

@@ -22,6 +22,9 @@ class VoiceOfGodPrivate;
 
 // Shows the server's pushed messages: a message as an information card over the main window (the
 // sign-in window while signed out), a message with buttons as a card with one button per link.
+// They are no hints: each shows as it comes, whatever the user is doing, stacked over the earlier
+// ones; while no window is shown to go over, they wait for one. Only the client's own update
+// message waits for the user to pause.
 // Links open in the system browser, http and https only. Pages meant for the client itself (a
 // page to open, an embedded button, the upgrade offer) go to the page opener the shell sets (a
 // web overlay over the window), hidden-browser pages to the hidden-page opener, slider pages to the

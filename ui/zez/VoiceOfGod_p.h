@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
 #include <vector>
 
 namespace core {
@@ -38,8 +40,11 @@ public:
     QList<QPointer<LayeredWidget>> overlays;
 
     QWidget* hostFor(bool signedIn) const;
+    // The window a message goes over now: the one for the session's state, else the other, if
+    // shown; null while neither is.
+    QWidget* shownHostFor(bool signedIn) const;
     bool signedIn() const;
-    void showMessage(const QString& message, const QString& header, QWidget* host);
+    void showMessage(const QString& message, const QString& header, std::function<QWidget*()> host);
     void showMessageWithButtons(const QString& message,
         const std::vector<brevont::domain::ZezButton>& buttons, bool isLogoutRequested);
     void openButton(const brevont::domain::ZezButton& button);
@@ -50,6 +55,21 @@ public:
     // Shows the card over the host when its turn comes (the program's rule for cards nobody asked
     // for); a host gone by then takes the card with it.
     void showInTurn(LayeredWidget* card, std::function<QWidget*()> host);
+    // Shows the card over the host now, whatever the user is doing; with no window shown to go
+    // over it waits for one.
+    void showNow(LayeredWidget* card, std::function<QWidget*()> host);
+    void showWaiting();
+
+    struct Waiting
+    {
+        QPointer<LayeredWidget> card;
+        std::function<QWidget*()> host;
+    };
+    // The messages that came while no window was shown, in the order they came.
+    QList<Waiting> waiting;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui::zez

@@ -1,6 +1,6 @@
 // Server-pushed messages from the simulated service's control words through the real engine and
-// gateway to the cards over a 1000 × 700 window, the links of their buttons, and the cards that a
-// lost connection takes down.
+// gateway to the cards over a 1000 × 700 window, the links of their buttons, the cards that a
+// lost connection takes down, and the messages coming at once over a line being written.
 
 #include "EndToEndFixture.h"
 #include "LinkClicks.h"
@@ -18,11 +18,15 @@
 #include "ui/sounds/Sounds.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
+#include "ui/zez/UserAttention.h"
 #include "ui/zez/VoiceOfGod.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -101,6 +105,57 @@ TEST_F(ServerMessagesEndToEnd, DialogShowsOverTheWindowWithItsSoundAndGoesWithIt
     EXPECT_TRUE(QTest::qWaitFor([&] { return !layer; }, kWaitMs)) << "the layer deletes itself";
 }
 
+// The service's messages are no hints: sent one after another while a line waits unsent in a box
+// and the user types on, each is over the window within a second of the service sending it, they
+// stack in the order they came (the latest on top), and every key goes on into the box.
+TEST_F(ServerMessagesEndToEnd, MessagesComeAtOnceOverALineBeingWrittenAndStackInOrder)
+{
+    auto* box = new QLineEdit(host_.get());
+    box->setGeometry(20, 640, 600, 30);
+    box->show();
+    ui::zez::UserAttention::registerTextField(box);
+    QApplication::setActiveWindow(host_.get());
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("half"));
+    const struct
+    {
+        const char* verb;
+        const char* argument;
+        const char* text;
+    } sent[] = {
+        { "dialog", "Server restarts in 5 minutes", "Server restarts in 5 minutes" },
+        { "notice", "Maintenance|Back in ten minutes", "Back in ten minutes" },
+        { "buttons", "Pick one|Offer=https://pages.test/offer", "Pick one" },
+    };
+    QStringList expected;
+    const auto shownTexts = [this] {
+        QStringList texts;
+        if (ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(host_.get())) {
+            for (QWidget* card : layer->layeredWidgets())
+                texts << qobject_cast<ui::zez::ZezInfoMessage*>(card)->text();
+        }
+        return texts;
+    };
+    for (const auto& row : sent) {
+        SCOPED_TRACE(row.verb);
+        QElapsedTimer sinceSent;
+        sinceSent.start();
+        sim().control(QString::fromLatin1(row.verb), QString::fromUtf8(row.argument));
+        expected << QString::fromUtf8(row.text);
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(), expected, 1000);
+        // Typed on as it comes: the keys reach wherever the keyboard is now.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" on"));
+        ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(host_.get());
+        QTRY_VERIFY_WITH_TIMEOUT(layer->presenter()->currentWidget()
+                && layer->presenter()->currentWidget()->isVisible()
+                && qobject_cast<ui::zez::ZezInfoMessage*>(layer->presenter()->currentWidget())->text()
+                    == expected.last(),
+            1000);
+        EXPECT_LT(sinceSent.elapsed(), 1000);
+    }
+    EXPECT_EQ(box->text(), QStringLiteral("half on on on"));
+}
+
 TEST_F(ServerMessagesEndToEnd, NoticeCarriesItsTitle)
 {
     sim().control(QStringLiteral("notice"), QStringLiteral("Maintenance|Back in ten minutes"));
@@ -162,7 +217,8 @@ TEST_F(ServerMessagesEndToEnd, AButtonsMessageClosesWithoutOpeningALink)
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http") });
     for (const bool byKey : { false, true }) {
         SCOPED_TRACE(byKey ? "Escape" : "cross");
-        sim().control(QStringLiteral("buttons"), QStringLiteral("At <b>noon</b> &amp; later|Offer=https://pages.test/offer"));
+        sim().control(QStringLiteral("buttons"),
+            QStringLiteral("At <b>noon</b> &amp; later|Offer=https://pages.test/offer"));
         ui::zez::ZezInfoMessage* message = presentedMessage();
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->text(), QStringLiteral("At <b>noon</b> &amp; later"));

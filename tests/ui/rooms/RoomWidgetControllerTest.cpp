@@ -19,11 +19,13 @@
 #include "core/rooms/SessionServices.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
 #include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/FocusFrame.h"
+#include "domain/VoiceOfGodInteractor.h"
 #include "domain/gateway/RoomVoiceRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/ui/rooms/RecordingRoomHost.h"
@@ -51,8 +53,11 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/widgets/DetachedWindow.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/UserAttention.h"
+#include "ui/zez/VoiceOfGod.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include "domain/gateway/GiftRecords.h"
@@ -401,6 +406,74 @@ TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsH
         for (const Step& step : c.steps)
             key(controller->roomWidget(), step.type, step.key, step.modifiers, step.repeat);
         EXPECT_EQ(micCalls(), c.expected);
+    }
+}
+
+// The push-to-talk key held in the room as a message of the service comes over it: the message
+// shows at once, and letting the key go stops the talking, in the card's first moments or after.
+TEST_F(RoomWidgetControllerTest, PushToTalkHeldAsAServiceMessageComesStopsWhenLetGo)
+{
+    class Interactor : public brevont::domain::VoiceOfGodInteractor
+    {
+    public:
+        void openUrl(const QUrl&, bool, bool) override { }
+    } interactor;
+    core::SessionState state { nullptr };
+    hotkey->setHotkey(Qt::Key_F5);
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    QWidget* room = controller->window();
+    room->resize(1050, 682);
+    room->show();
+    QApplication::setActiveWindow(room);
+    QTRY_COMPARE(QApplication::activeWindow(), room);
+    ui::zez::VoiceOfGod voice(&interactor, &state);
+    voice.setMainWindow(room);
+    voice.setAuthWindow(room);
+    auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    const struct
+    {
+        const char* name;
+        bool inItsFirstMoments;
+        std::function<void()> send;
+    } cases[] = {
+        { "dialog, let go at once", true,
+            [&] { emit interactor.messageReceived(QStringLiteral("Restart at noon"), QString()); } },
+        { "dialog, let go later", false,
+            [&] { emit interactor.messageReceived(QStringLiteral("Restart at noon"), QString()); } },
+        { "notice, let go later", false,
+            [&] {
+                emit interactor.messageReceived(QStringLiteral("Back soon"), QStringLiteral("Maintenance"));
+            } },
+        { "buttons, let go later", false,
+            [&] {
+                emit interactor.messageWithButtonsReceived(QStringLiteral("Pick one"),
+                    { { QStringLiteral("Offer"), QUrl(QStringLiteral("https://pages.test/offer")), false } },
+                    false);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setFocus();
+        gateway->calls.clear();
+        QTest::keyPress(box, Qt::Key_F5);
+        ASSERT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+        c.send();
+        ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(room);
+        ASSERT_TRUE(layer && layer->layeredWidgets().size() == 1) << "held back";
+        QWidget* card = layer->layeredWidgets().first();
+        if (!c.inItsFirstMoments) {
+            QTRY_VERIFY(card->isVisible());
+            QTRY_VERIFY(!ui::zez::UserAttention::instance()->isFresh(card));
+        }
+        // Where the keyboard is now, as the display delivers the release.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F5);
+        EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }))
+            << "still talking";
+        qobject_cast<ui::zez::LayeredWidget*>(card)->reject();
+        QTRY_VERIFY(!ui::zez::LayeredBackground::existingFor(room));
     }
 }
 
