@@ -2280,10 +2280,6 @@ Click to turn your video on</source>
         <translation>إرسال همسة إلى:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>تنزيل</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>تعذّر تحميل %1: ستبقى النصوص باللغة الإنجليزية.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Click to mute audio</source>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>اعرض غرف الدردشة التي تديرها وتتابعها</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>فتح صفحة التنزيل</translation>
     </message>
 </context>
 <context>

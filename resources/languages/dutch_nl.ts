@@ -2280,10 +2280,6 @@ Klik om je video aan te zetten</translation>
         <translation>Fluister naar:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Downloaden</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>%1 kon niet worden geladen: de teksten blijven in het Engels.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Klik om het geluid te dempen</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Bekijk de chatrooms die je beheert en volgt</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Downloadpagina openen</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Cliquez pour activer votre vidéo</translation>
         <translation>Chuchoter à :</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>Impossible de charger %1 : les textes restent en anglais.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Cliquez pour couper le son</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Voir les salons que vous administrez et suivez</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Ouvrir la page de téléchargement</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Klicken, um dein Video einzuschalten</translation>
         <translation>Flüstern an:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>%1 konnte nicht geladen werden: Die Texte bleiben auf Englisch.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Klicken, um ihn stummzuschalten</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Chaträume ansehen, die du verwaltest und denen du folgst</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Downloadseite öffnen</translation>
     </message>
 </context>
 <context>

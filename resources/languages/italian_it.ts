@@ -2280,10 +2280,6 @@ Fai clic per attivare il video</translation>
         <translation>Sussurra a:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Scarica</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>Impossibile caricare %1: i testi restano in inglese.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Fai clic per disattivare l&apos;audio</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visualizza le stanze che amministri e segui</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Apri la pagina di download</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Clique para ligar seu vídeo</translation>
         <translation>Enviar um sussurro para:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Baixar</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>Não foi possível carregar %1: os textos continuam em inglês.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Clique para silenciar o áudio</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Veja as salas de chat que você administra e segue</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Abrir a página de download</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Haz clic para activar tu vídeo</translation>
         <translation>Susurrar a:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Descargar</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>No se ha podido cargar %1: los textos se quedan en inglés.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Haz clic para silenciar el audio</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Ver las salas de chat que administras y sigues</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Abrir la página de descarga</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Klicka för att slå på din video</translation>
         <translation>Viska till:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Ladda ned</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>%1 kunde inte läsas in: texterna visas på engelska.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Klicka för att stänga av ljudet</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visa chattrum som du administrerar och följer</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Öppna nedladdningssidan</translation>
     </message>
 </context>
 <context>

@@ -2280,10 +2280,6 @@ Nhấn để bật video</translation>
         <translation>Gửi lời thì thầm tới:</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Tải xuống</translation>
-    </message>
-    <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
         <translation>Không thể tải %1: văn bản vẫn hiển thị bằng tiếng Anh.</translation>
     </message>
@@ -3056,6 +3052,10 @@ Nhấn để tắt âm thanh</translation>
     <message>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Xem các phòng chat bạn quản trị và theo dõi</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Mở trang tải xuống</translation>
     </message>
 </context>
 <context>
