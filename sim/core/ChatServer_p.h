@@ -362,7 +362,8 @@ public:
     // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
     void announcePresence(int uid, int except);
 
-    void signOut(int c, Session& s, bool tellClient);
+    // `dropped`: the connection went without a sign-out.
+    void signOut(int c, Session& s, bool tellClient, bool dropped = false);
 
     void onShutdown(int c, Session& s);
 

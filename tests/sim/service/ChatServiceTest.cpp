@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QSignalSpy>
-#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpSocket>
 
 #include <httplib.h>
 
@@ -577,7 +577,33 @@ TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
     join(alice);
     ASSERT_TRUE(bob.expect(Svr_GroupHasNewMember, nullptr));
 
+    // Gone first, then out of the room: the others learn she is gone, not that she left.
     alice.disconnect();
+    SvrUIDStateChange gone;
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
+    EXPECT_EQ(gone.uid(), world::alice);
+    EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
+    EXPECT_EQ(lost.uid(), world::alice);
+}
+
+// A client that signs out leaves its rooms first, as a user who leaves them, and goes offline
+// after.
+TEST_F(ChatServiceTest, ASignOutLeavesRoomsBeforeGoingOffline)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    signedIn(alice, "alice", "secret");
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, nullptr)); // alice came online
+    join(bob);
+    join(alice);
+    ASSERT_TRUE(bob.expect(Svr_GroupHasNewMember, nullptr));
+
+    CliShutdownSession shutdown;
+    shutdown.set_type(Cli_ShutdownSession);
+    alice.send(shutdown);
     SvrGroupLostMember lost;
     ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
     EXPECT_EQ(lost.uid(), world::alice);
@@ -779,8 +805,10 @@ TEST_F(ChatServiceTest, GiftWordTellsTheRoomTheGiftsPoints)
         const char* argument;
         int credits; // -1: none told
     };
-    for (const Case& c : { Case { "bob room 12 group=2001 credits=50", 50 }, Case { "bob room 12 group=2001", -1 } }) {
-        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+    for (const Case& c :
+        { Case { "bob room 12 group=2001 credits=50", 50 }, Case { "bob room 12 group=2001", -1 } }) {
+        ASSERT_TRUE(
+            sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
         SvrSendVgiftToRoom toRoom;
         ASSERT_TRUE(alice.expect(Svr_SendVgiftToRoom, &toRoom)) << c.argument;
         EXPECT_EQ(toRoom.has_vgift_credits(), c.credits >= 0) << c.argument;
@@ -788,8 +816,10 @@ TEST_F(ChatServiceTest, GiftWordTellsTheRoomTheGiftsPoints)
             EXPECT_EQ(toRoom.vgift_credits(), c.credits) << c.argument;
         }
     }
-    for (const Case& c : { Case { "bob carol 12 credits=30 group=2001", 30 }, Case { "bob carol 12 group=2001", -1 } }) {
-        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+    for (const Case& c :
+        { Case { "bob carol 12 credits=30 group=2001", 30 }, Case { "bob carol 12 group=2001", -1 } }) {
+        ASSERT_TRUE(
+            sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
         SvrSendVgiftGroupNotify notice;
         ASSERT_TRUE(alice.expect(Svr_SendVgiftGroupNotify, &notice)) << c.argument;
         EXPECT_EQ(notice.receiver_uid(), world::carol) << c.argument;
@@ -860,9 +890,11 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
         bool hasTitle;
         const char* title;
     };
-    for (const Named& n : { Named { "video=top1", true, "Popular top1" }, Named { "video=abc1&position=30", true, "Video abc1" },
-             Named { "video=abc1&title=", false, "" }, Named { "video=", false, "" } }) {
-        const auto named = http.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + n.query).c_str());
+    for (const Named& n : { Named { "video=top1", true, "Popular top1" },
+             Named { "video=abc1&position=30", true, "Video abc1" }, Named { "video=abc1&title=", false, "" },
+             Named { "video=", false, "" } }) {
+        const auto named
+            = http.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + n.query).c_str());
         ASSERT_TRUE(named && named->status == 200) << n.query;
         SvrYouTubeControl e;
         ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &e)) << n.query;
@@ -885,7 +917,9 @@ bool holdsUnlistenedPort(quint16 port)
     for (const QString& name : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int fd = name.toInt(&ok);
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (!ok || ::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
             continue;
         sockaddr_in addr {};
