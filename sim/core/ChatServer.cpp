@@ -1005,6 +1005,23 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
             emitEvent(other, joined, Svr_GroupHasNewMember);
         }
     }
+    // The bots of the room greet the newcomer once, to him alone: the room's history keeps none
+    // of it, so no later join finds a pile of greetings.
+    if (botsTalk && !s.joinInvisible) {
+        for (int botUid : room.residents) {
+            WorldUser bot;
+            if (!world.user(botUid, &bot) || !bot.isBot || bot.bot.greeting.isEmpty())
+                continue;
+            SvrGroupMsgJsonOut greeting;
+            greeting.set_group_id(room.groupId);
+            greeting.set_uid(botUid);
+            greeting.set_text(bot.bot.greeting.toStdString());
+            greeting.set_message_id(std::to_string(world.newLineId()));
+            if (!bot.nameColor.isEmpty())
+                greeting.set_text_color(bot.nameColor.toStdString());
+            emitEvent(c, greeting, Svr_GroupMsgJsonOut);
+        }
+    }
 }
 
 void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGroup& r)
@@ -1486,6 +1503,7 @@ void ChatServer::setBotChatterEnabled(bool enabled)
 {
     qDeleteAll(d->botTimers);
     d->botTimers.clear();
+    d->botsTalk = enabled;
     if (!enabled)
         return;
     for (const WorldUser& u : d->world.users()) {

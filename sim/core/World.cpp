@@ -344,6 +344,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
             const QJsonObject b = bot.toObject();
             u.isBot = true;
             u.bot.imReply = b.value(QLatin1String("im_reply")).toString();
+            u.bot.greeting = b.value(QLatin1String("greeting")).toString();
             for (const QJsonValue& line : b.value(QLatin1String("room_lines")).toArray())
                 u.bot.roomLines.push_back(line.toString());
             u.bot.sayEveryMs = std::max(0, b.value(QLatin1String("say_every_ms")).toInt());
@@ -637,6 +638,12 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
         }
     }
     return id;
+}
+
+qint64 World::newLineId()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return ++d->lastMessageId;
 }
 
 void World::addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread)

@@ -26,6 +26,7 @@ struct SaltedHash
 struct BotBehaviour
 {
     QString imReply; // "%1" = the text received
+    QString greeting; // said once to each user who joins a room the bot sits in
     QStringList roomLines; // said in turn in the rooms the bot sits in
     int sayEveryMs = 0; // 0 = silent
 };
@@ -242,6 +243,8 @@ public:
     qint64 nextMessageId();
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
+    // The id of a line said to one user and kept nowhere.
+    qint64 newLineId();
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
     // Stores an event of the two users' conversation (a missed call, a gift, ...) as `from`'s line
     // with that history record ("event": {...}); unread for `unreadBy` when it is one of them, else

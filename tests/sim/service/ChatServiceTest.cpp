@@ -613,6 +613,61 @@ TEST_F(ChatServiceTest, ASignOutLeavesRoomsBeforeGoingOffline)
     EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
 }
 
+// The bots talk, as in a world walked by hand.
+class TalkingBotsChatServiceTest : public ChatServiceTest
+{
+protected:
+    SimOptions simOptions() const override
+    {
+        SimOptions options = ChatServiceTest::simOptions();
+        options.botChatter = true;
+        return options;
+    }
+
+    // Joins Music Corner and gives the lines echobot said up to the end of the join's answers.
+    QStringList echobotLinesOfAJoin(RelayTestClient& client)
+    {
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(world::musicCornerTable);
+        client.send(join);
+        CliMsg roomInfo;
+        roomInfo.set_type(Cli_GetMyRoomInfo);
+        client.send(roomInfo);
+        QStringList lines;
+        for (const auto& event : client.until(Svr_MyRoomInfo)) {
+            SvrGroupMsgJsonOut line;
+            if (event.type == Svr_GroupMsgJsonOut && line.ParseFromString(event.payload)
+                && line.uid() == 1101)
+                lines << QString::fromStdString(line.text());
+        }
+        return lines;
+    }
+
+    int musicCornerHistorySize()
+    {
+        WorldRoom room;
+        EXPECT_TRUE(sim().world().roomByGroup(world::musicCornerGroup, &room));
+        return room.history.size();
+    }
+};
+
+// A bot greets each newcomer once, on the join, and the room's history keeps none of it: a later
+// join is greeted once again, with no pile of earlier greetings.
+TEST_F(TalkingBotsChatServiceTest, ABotGreetsOnceOnEachJoinAndTheHistoryKeepsNone)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    const int history = musicCornerHistorySize();
+    const QStringList greeting { QStringLiteral("Echo here. Send me a private message and I will answer.") };
+    EXPECT_EQ(echobotLinesOfAJoin(alice), greeting);
+    EXPECT_EQ(echobotLinesOfAJoin(alice), greeting) << "joined again";
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    EXPECT_EQ(echobotLinesOfAJoin(bob), greeting);
+    EXPECT_EQ(musicCornerHistorySize(), history);
+}
+
 class DelayedChatServiceTest : public ChatServiceTest
 {
 protected:
