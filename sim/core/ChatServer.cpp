@@ -1016,7 +1016,7 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
             greeting.set_group_id(room.groupId);
             greeting.set_uid(botUid);
             greeting.set_text(bot.bot.greeting.toStdString());
-            greeting.set_message_id(std::to_string(world.newLineId()));
+            greeting.set_message_id(std::to_string(world.nextMessageId()));
             if (!bot.nameColor.isEmpty())
                 greeting.set_text_color(bot.nameColor.toStdString());
             emitEvent(c, greeting, Svr_GroupMsgJsonOut);

@@ -640,12 +640,6 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
     return id;
 }
 
-qint64 World::newLineId()
-{
-    std::lock_guard<std::mutex> lock(d->mutex);
-    return ++d->lastMessageId;
-}
-
 void World::addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

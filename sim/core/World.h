@@ -243,8 +243,6 @@ public:
     qint64 nextMessageId();
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
-    // The id of a line said to one user and kept nowhere.
-    qint64 newLineId();
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
     // Stores an event of the two users' conversation (a missed call, a gift, ...) as `from`'s line
     // with that history record ("event": {...}); unread for `unreadBy` when it is one of them, else
