@@ -1,7 +1,8 @@
 #include "app/handoff/LogRedaction.h"
 
+#include "data/deeplinks/ReportedLink.h"
+
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace handoff {
 
@@ -45,14 +46,7 @@ QString deepLinkWord(const QUrl& url)
 
 QString describeUrl(const QUrl& url)
 {
-    QString text = url.scheme() + QStringLiteral("://") + deepLinkWord(url);
-    QStringList keys;
-    const auto items = QUrlQuery(url).queryItems();
-    for (const auto& item : items)
-        keys << item.first;
-    if (!keys.isEmpty())
-        text += QLatin1Char('?') + keys.join(QLatin1Char('&'));
-    return text;
+    return brevont::data::reportedLinkText(url);
 }
 
 QString describeArguments(const QStringList& arguments)

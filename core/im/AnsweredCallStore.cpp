@@ -45,6 +45,7 @@ std::optional<AnsweredCall> callFromJson(const QJsonObject& json)
     call.end = QDateTime::fromMSecsSinceEpoch(qint64(end.toDouble()), Qt::UTC);
     if (!call.start.isValid() || !call.end.isValid() || call.end < call.start)
         return std::nullopt;
+    call.underWay = json.value(QLatin1String("under_way")).toBool();
     return call;
 }
 
@@ -55,6 +56,8 @@ QJsonObject callToJson(const AnsweredCall& call)
         { QStringLiteral("end"), double(call.end.toMSecsSinceEpoch()) } };
     if (!call.id.isEmpty())
         json.insert(QStringLiteral("id"), call.id);
+    if (call.underWay)
+        json.insert(QStringLiteral("under_way"), true);
     return json;
 }
 
@@ -78,7 +81,7 @@ int AnsweredCall::lengthSeconds() const
 bool AnsweredCall::operator==(const AnsweredCall& other) const
 {
     return id == other.id && peer == other.peer && caller == other.caller && start == other.start
-        && end == other.end;
+        && end == other.end && underWay == other.underWay;
 }
 
 AnsweredCallStore::AnsweredCallStore(QString folder)
@@ -163,10 +166,13 @@ bool AnsweredCallStore::add(UserId own, const AnsweredCall& call)
     AnsweredCall added = call;
     added.start = call.start.toUTC();
     added.end = std::max(call.end, call.start).toUTC();
-    // The same call handed in twice is kept once.
-    if (std::any_of(calls.cbegin(), calls.cend(),
-            [&added](const AnsweredCall& kept) { return sameCall(kept, added); }))
+    // The same call handed in twice is kept once; one kept under way takes its newer state.
+    const auto kept = std::find_if(
+        calls.begin(), calls.end(), [&added](const AnsweredCall& call) { return sameCall(call, added); });
+    if (kept != calls.end() && !kept->underWay)
         return true;
+    if (kept != calls.end())
+        calls.erase(kept);
     calls.append(added);
     std::stable_sort(calls.begin(), calls.end(), startsEarlier);
     // Newest first from the end: the oldest calls with the peer beyond the bound go.
@@ -188,6 +194,19 @@ QVector<AnsweredCall> AnsweredCallStore::calls(UserId own, UserId peer) const
             withPeer.append(call);
     }
     return withPeer;
+}
+
+bool AnsweredCallStore::endCallsUnderWay(UserId own, const QStringList& except)
+{
+    QVector<AnsweredCall> calls = read(own);
+    bool changed = false;
+    for (AnsweredCall& call : calls) {
+        if (call.underWay && (call.id.isEmpty() || !except.contains(call.id))) {
+            call.underWay = false;
+            changed = true;
+        }
+    }
+    return !changed || write(own, calls);
 }
 
 bool AnsweredCallStore::forget(UserId own, UserId peer, const QDateTime& before)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace core::im {
@@ -18,7 +19,10 @@ struct AnsweredCall
     // The side that started the call: the peer or the own user.
     brevont::domain::UserId caller = 0;
     QDateTime start;
+    // While the call is under way: the last moment it was known to be, kept so that a program
+    // killed during the call still leaves it with about the length it had.
     QDateTime end;
+    bool underWay = false;
 
     // Whole seconds from the answer to the end.
     int lengthSeconds() const;
@@ -36,8 +40,12 @@ public:
 
     explicit AnsweredCallStore(QString folder);
 
-    // False when the file could not be written; the old one then stays.
+    // False when the file could not be written; the old one then stays. A call kept under way is
+    // replaced by the same call handed in again; an ended one stays as it was.
     bool add(brevont::domain::UserId own, const AnsweredCall& call);
+    // Ends the calls kept under way but those named in `except`: their program ended without
+    // ending them. They keep the last end they were given.
+    bool endCallsUnderWay(brevont::domain::UserId own, const QStringList& except);
     // The calls with `peer`, oldest first.
     QVector<AnsweredCall> calls(brevont::domain::UserId own, brevont::domain::UserId peer) const;
     // Forgets the calls with `peer` that started before `before` or at it.

@@ -30,6 +30,13 @@ namespace core::im {
 using brevont::domain::UserId;
 using brevont::domain::im::RecentConversationsRepository;
 
+namespace {
+
+// How far behind its real end a call under way may be kept: what a killed program loses of it.
+constexpr int callUnderWayKeptEveryMs = 5000;
+
+} // namespace
+
 ManagerPrivate::ManagerPrivate(Manager* q)
     : q(q)
 {
@@ -113,6 +120,7 @@ QSharedPointer<ImSessionImpl> ManagerPrivate::createImSession(UserId userId)
     connect(session.data(), &ImSession::messageSent, this,
         [this, userId] { touchConversation(userId, duzi::base::currentDateTimeUtc()); });
     connect(peer.data(), &IZul::roleChanged, session.data(), &ImSession::updateAcceptanceStatus);
+    endCallsLeftUnderWay();
     session->setLocalLines([manager = QPointer<ManagerPrivate>(this), userId] {
         return manager ? manager->storedCallLines(userId)
                        : QVector<QSharedPointer<chatlog::messages::Message>>();
@@ -154,6 +162,8 @@ void ManagerPrivate::onLoggedOut()
 {
     // A call under way ends with the account that took it.
     endAnsweredCalls();
+    // The next sign-in looks again for what another run of the program left under way.
+    leftoversEnded.clear();
     // Closing may run the windows' code, which may ask for sessions: work on copies.
     const auto ims = std::exchange(imSessions, {});
     for (const auto& entry : ims)
@@ -278,6 +288,11 @@ Manager::Manager(managers::ZulManager* zulManager, MyUserInfo* myUserInfo, Sessi
     d->serverGateway = std::move(serverGateway);
     d->services = std::move(services);
     d->chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(myUserInfo);
+    d->callsUnderWayKept.setInterval(callUnderWayKeptEveryMs);
+    connect(&d->callsUnderWayKept, &QTimer::timeout, d.get(), [this] {
+        for (const auto& entry : d->callsUnderWay)
+            d->keepCallUnderWay(entry.first);
+    });
 
     if (auto* gateway = d->serverGateway.get()) {
         using G = brevont::domain::ServerGateway;

@@ -258,6 +258,10 @@ void Manager::addAnsweredCallLine(UserId partner, UserId caller)
     message->senderId = caller;
     d->callsUnderWay[partner]
         = { QUuid::createUuid().toString(QUuid::WithoutBraces), d->myUserId(), caller, start, message };
+    // Kept at once: a program killed during the call still leaves it in the conversation.
+    d->keepCallUnderWay(partner);
+    if (!d->callsUnderWayKept.isActive())
+        d->callsUnderWayKept.start();
     d->appendToSession(session, message);
 }
 
@@ -268,6 +272,8 @@ void Manager::endAnsweredCall(UserId partner)
         return;
     const ManagerPrivate::CallUnderWay call = found->second;
     d->callsUnderWay.erase(found);
+    if (d->callsUnderWay.empty())
+        d->callsUnderWayKept.stop();
     AnsweredCall record;
     record.id = call.id;
     record.peer = partner;
@@ -287,6 +293,33 @@ void Manager::endAnsweredCall(UserId partner)
         session->refreshMessage(line->clientMessageId);
 }
 
+void ManagerPrivate::keepCallUnderWay(UserId peer)
+{
+    const auto found = callsUnderWay.find(peer);
+    if (found == callsUnderWay.end() || !services.answeredCalls)
+        return;
+    AnsweredCall record;
+    record.id = found->second.id;
+    record.peer = peer;
+    record.caller = found->second.caller;
+    record.start = found->second.start;
+    record.end = std::max(record.start, duzi::base::currentDateTimeUtc());
+    record.underWay = true;
+    services.answeredCalls->add(found->second.own, record);
+}
+
+void ManagerPrivate::endCallsLeftUnderWay()
+{
+    const UserId own = myUserId();
+    if (own <= 0 || !services.answeredCalls || leftoversEnded.contains(own))
+        return;
+    leftoversEnded.append(own);
+    QStringList mine;
+    for (const auto& [peer, call] : callsUnderWay)
+        mine.append(call.id);
+    services.answeredCalls->endCallsUnderWay(own, mine);
+}
+
 void ManagerPrivate::endAnsweredCalls()
 {
     while (!callsUnderWay.empty())
@@ -299,6 +332,11 @@ QVector<QSharedPointer<Message>> ManagerPrivate::storedCallLines(UserId peer) co
     if (!services.answeredCalls)
         return lines;
     for (const AnsweredCall& call : services.answeredCalls->calls(myUserId(), peer)) {
+        // A call under way here has its own line already.
+        const bool live = std::any_of(callsUnderWay.cbegin(), callsUnderWay.cend(),
+            [&call](const auto& entry) { return entry.second.id == call.id; });
+        if (live)
+            continue;
         auto line = chatlog::messages::CallInfo::create(
             std::nullopt, call.start, int(chatlog::messages::CallInfo::Type::Answered));
         line->senderId = call.caller;

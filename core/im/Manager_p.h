@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 #include <map>
@@ -93,6 +94,10 @@ public:
     QVector<QSharedPointer<core::chatlog::messages::Message>> storedCallLines(
         brevont::domain::UserId peer) const;
     void forgetStoredCalls(brevont::domain::UserId peer, const QDateTime& before);
+    // Keeps the call with `peer` under way in the store, with now as its end so far.
+    void keepCallUnderWay(brevont::domain::UserId peer);
+    // Ends, once per account, the calls a killed program left under way in the store.
+    void endCallsLeftUnderWay();
 
     // An answered call with a peer, from its answer until it ends.
     struct CallUnderWay
@@ -123,6 +128,10 @@ public:
     QString chatHistoryToken;
     ImManagerServices services;
     std::map<brevont::domain::UserId, CallUnderWay> callsUnderWay;
+    // Brings the ends of the calls under way up to date in the store while they last.
+    QTimer callsUnderWayKept;
+    // The accounts whose calls left under way were ended since the last sign-out.
+    QVector<brevont::domain::UserId> leftoversEnded;
 };
 
 } // namespace core::im

@@ -155,6 +155,16 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
         if (currentJoin.data() == s && refusedJoin.data() != s && !abandonedJoins.contains(s->id()))
             abandonedJoins.append(s->id());
         endJoinAttempt(s);
+        // An ended call's room may stay open to say so; the room audio goes back to the room the
+        // user was in before, as when the call's room closes.
+        if (s->isTransientPrivateRoom() && isListed(s)) {
+            for (auto it = selectionHistory.crbegin(); it != selectionHistory.crend(); ++it) {
+                if (it->data() != s && (*it)->isFullyJoined()) {
+                    (*it)->activateAudio();
+                    break;
+                }
+            }
+        }
     });
     connect(s, &Session::passwordVerificationRequested, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::passwordVerificationFailed, this, [this, s] { endJoinAttempt(s); });
@@ -409,10 +419,11 @@ void ManagerPrivate::connectMemberBadgeRoutes()
             for (const auto& s : copy)
                 s->onMemberAchievementChanged(userId, achievement);
         });
-    connect(g, &G::memberVgiftStatusChangedReceived, this, [this](const dom::MemberVgiftStatusChangedData& data) {
-        if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
-            s->onMemberVgiftStatusChanged(data);
-    });
+    connect(
+        g, &G::memberVgiftStatusChangedReceived, this, [this](const dom::MemberVgiftStatusChangedData& data) {
+            if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+                s->onMemberVgiftStatusChanged(data);
+        });
     connect(g, &G::memberBigSpenderTierChangedReceived, this,
         [this](const dom::MemberBigSpenderTierChangedData& data) {
             const auto copy = sessions;

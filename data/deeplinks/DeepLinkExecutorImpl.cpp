@@ -1,5 +1,7 @@
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 
+#include "data/deeplinks/ReportedLink.h"
+
 #include "core/qos/QosLogger.h"
 #include "domain/deeplinks/DeepLinkWords.h"
 
@@ -193,11 +195,10 @@ const std::map<QString, WordRule>& deepLinkWordTable()
                 return true;
             } },
         { words::kLeaderboard, plain(&H::showLeaderboard) },
-        { words::kLogin,
-            signIn([](H& h, const QUrl& link) {
-                h.loginWithToken(deepLinkPathArgument(link));
-                return true;
-            }) },
+        { words::kLogin, signIn([](H& h, const QUrl& link) {
+             h.loginWithToken(deepLinkPathArgument(link));
+             return true;
+         }) },
         { words::kMyRooms, plain(&H::showMyRooms) },
         { words::kOpenUserMiniProfile,
             [](H& h, const QUrl& link) {
@@ -217,12 +218,11 @@ const std::map<QString, WordRule>& deepLinkWordTable()
         { words::kPropsDashboard, plain(&H::showPropsDashboard) },
         { words::kPurchaseCredits, plain(&H::showHome) },
         { words::kRecents, plain(&H::showMyRooms) },
-        { words::kRegister,
-            notFromText([](H& h, const QUrl& link) {
-                h.showRegistration(browserTypeFromText(linkQueryValue(link, QStringLiteral("browserType"))),
-                    linkQueryValue(link, QStringLiteral("actionSource")));
-                return true;
-            }) },
+        { words::kRegister, notFromText([](H& h, const QUrl& link) {
+             h.showRegistration(browserTypeFromText(linkQueryValue(link, QStringLiteral("browserType"))),
+                 linkQueryValue(link, QStringLiteral("actionSource")));
+             return true;
+         }) },
         { words::kSelfGid, withNumber(&H::openGiftStoreForSelfWithGift) },
         { words::kSelfVgid,
             [](H& h, const QUrl& link) {
@@ -279,26 +279,24 @@ const std::map<QString, WordRule>& deepLinkWordTable()
                 }
                 return false;
             } },
-        { words::kFacebookRedirect,
-            signIn([](H& h, const QUrl& link) {
-                h.facebookRedirect(link);
-                return true;
-            }) },
-        { words::kAppleRedirect,
-            signIn([](H& h, const QUrl& link) {
-                h.appleRedirect(link);
-                return true;
-            }) },
-        { words::kCtk,
-            signIn([](H& h, const QUrl& link) {
-                h.customTokenLogin(link);
-                return true;
-            }) },
+        { words::kFacebookRedirect, signIn([](H& h, const QUrl& link) {
+             h.facebookRedirect(link);
+             return true;
+         }) },
+        { words::kAppleRedirect, signIn([](H& h, const QUrl& link) {
+             h.appleRedirect(link);
+             return true;
+         }) },
+        { words::kCtk, signIn([](H& h, const QUrl& link) {
+             h.customTokenLogin(link);
+             return true;
+         }) },
         { words::kGoToMessage,
             [](H& h, const QUrl& link) {
                 const QString joinToken = linkQueryValue(link, QStringLiteral("join_token"));
                 const QString roomText = linkQueryValue(link, QStringLiteral("room_id"));
-                const qint64 messageId = linkInt64(linkQueryValue(link, QStringLiteral("message_id"))).value_or(0);
+                const qint64 messageId
+                    = linkInt64(linkQueryValue(link, QStringLiteral("message_id"))).value_or(0);
                 if (!joinToken.isEmpty())
                     h.goToMessage(joinToken, messageId);
                 else if (!roomText.isEmpty())
@@ -307,49 +305,6 @@ const std::map<QString, WordRule>& deepLinkWordTable()
             } },
     };
     return table;
-}
-
-// "login", "ctk" and the provider answers: what follows them in a link is a credential.
-bool isSignInWord(const QString& word)
-{
-    const QString lower = word.toLower();
-    return lower == words::kLogin || lower == words::kCtk || lower.endsWith(QLatin1String("_redirect"));
-}
-
-// The link as the record and the log carry it: credentials in the query or fragment masked, and
-// every path word after a sign-in word (the host or a path word), as in https://login/<token>.
-QString reportedLinkText(const QUrl& link)
-{
-    static const QStringList secretKeys = { QStringLiteral("lk"), QStringLiteral("ek"), QStringLiteral("token"),
-        QStringLiteral("access_token"), QStringLiteral("id_token"), QStringLiteral("code") };
-    auto masked = [](QUrlQuery query) {
-        for (const QString& key : secretKeys) {
-            if (query.hasQueryItem(key)) {
-                query.removeAllQueryItems(key);
-                query.addQueryItem(key, QStringLiteral("***"));
-            }
-        }
-        return query;
-    };
-    QUrl copy = link;
-    bool afterSignInWord = isSignInWord(link.host(QUrl::FullyDecoded));
-    QStringList path = link.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
-    bool maskedPath = false;
-    for (QString& part : path) {
-        if (afterSignInWord && !part.isEmpty()) {
-            part = QStringLiteral("***");
-            maskedPath = true;
-        } else if (isSignInWord(part)) {
-            afterSignInWord = true;
-        }
-    }
-    if (maskedPath)
-        copy.setPath(path.join(QLatin1Char('/')), QUrl::DecodedMode);
-    if (copy.hasQuery())
-        copy.setQuery(masked(QUrlQuery(copy.query())));
-    if (copy.hasFragment())
-        copy.setFragment(masked(QUrlQuery(copy.fragment())).toString());
-    return copy.toString();
 }
 
 const char* originText(domain::LinkOrigin origin)
@@ -396,7 +351,8 @@ void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
     const QString word = link.host(QUrl::FullyDecoded);
     const auto rule = ownScheme ? table.find(word) : table.end();
     if (rule == table.end()) {
-        qWarning().noquote() << "[DeepLinks] unknown" << originText(origin) << "link:" << reportedLinkText(link);
+        qWarning().noquote() << "[DeepLinks] unknown" << originText(origin)
+                             << "link:" << reportedLinkText(link);
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
         // A click on a word this client does not know must not look like a dead link either.
@@ -409,13 +365,15 @@ void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
         || (allowed == Allowed::WhileSignInWaits && d->signInWaits && d->signInWaits(word));
     if (!runs) {
         // Not an unknown link: a known word from where it may not run.
-        qWarning().noquote() << "[DeepLinks] refused" << originText(origin) << "link:" << reportedLinkText(link);
+        qWarning().noquote() << "[DeepLinks] refused" << originText(origin)
+                             << "link:" << reportedLinkText(link);
         if (d->refusalNotice)
             d->refusalNotice(link, origin);
         return;
     }
     if (!d->handler || !rule->second.action(*d->handler, link)) {
-        qWarning().noquote() << "[DeepLinks] malformed" << originText(origin) << "link:" << reportedLinkText(link);
+        qWarning().noquote() << "[DeepLinks] malformed" << originText(origin)
+                             << "link:" << reportedLinkText(link);
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
     }

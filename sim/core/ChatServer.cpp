@@ -423,7 +423,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_RemoveVgiftIcon: {
         // Named in the record, whose time tests compare with the gift's duration.
         const auto& r = static_cast<const CliRemoveVgiftIcon&>(m);
-        record(c, type, QStringLiteral("gift %1 uid %2 group %3").arg(r.gift_id()).arg(r.uid()).arg(r.group_id()));
+        record(c, type,
+            QStringLiteral("gift %1 uid %2 group %3").arg(r.gift_id()).arg(r.uid()).arg(r.group_id()));
         return;
     }
     case Cli_GetPrivateRoomsRecentlyVisited: {
@@ -459,13 +460,15 @@ void ChatServerPrivate::onPrivateRoomRequest(
         return;
     }
     if (privateRoomAdminRequestLacksToken(type, m))
-        violation(ViolationKind::BadCredentials, c, type, QStringLiteral("a private-room admin request without a join token"));
+        violation(ViolationKind::BadCredentials, c, type,
+            QStringLiteral("a private-room admin request without a join token"));
     // A deleted room ends for everybody in it: the members are put out as a closed room puts them
     // out; the owner's client leaves by itself on the deletion's answer.
     PrivateRoom deleting;
     const bool deletes = type == Cli_PrivateRoomAdmin_DeleteRoom
         && world.privateRooms().byToken(
-            QString::fromStdString(static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(m).join_token()), &deleting);
+            QString::fromStdString(static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(m).join_token()),
+            &deleting);
     QString summary;
     const std::vector<std::string> answers
         = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
@@ -500,7 +503,9 @@ void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
             set = bootstrapSetOf(endpoints.last());
     }
     record(c, Cli_StartupData,
-        QStringLiteral("%1 bootstrap endpoints: %2").arg(r.bootstrap_endpoints_size()).arg(endpoints.join(' ')));
+        QStringLiteral("%1 bootstrap endpoints: %2")
+            .arg(r.bootstrap_endpoints_size())
+            .arg(endpoints.join(' ')));
     // Present but empty is fine: a client that no installer gave an install id sends "".
     if (!r.device_info().has_device_uuid())
         violation(ViolationKind::BadStartupData, c, Cli_StartupData,
@@ -782,7 +787,7 @@ void ChatServerPrivate::announcePresence(int uid, int except)
     }
 }
 
-void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
+void ChatServerPrivate::signOut(int c, Session& s, bool tellClient, bool dropped)
 {
     // Checks held for this session are over with it.
     for (auto it = heldPrivacyChecks.begin(); it != heldPrivacyChecks.end();) {
@@ -792,9 +797,14 @@ void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
             ++it;
     }
     const QList<int> rooms = s.rooms.values();
-    for (int groupId : rooms)
-        leaveRoom(c, s, groupId);
     const int uid = s.uid;
+    // A program that signs out leaves its rooms first, as a user who leaves them would; one whose
+    // connection just went is gone first, and its rooms lose it after: the others learn that it
+    // is gone, not that it left.
+    if (!dropped) {
+        for (int groupId : rooms)
+            leaveRoom(c, s, groupId);
+    }
     s.signedIn = false;
     // A change of the two-step settings belongs to the session that asked for it.
     twoStepUpdates.remove(c);
@@ -802,6 +812,10 @@ void ChatServerPrivate::signOut(int c, Session& s, bool tellClient)
         status(c, ConnectionStatus_Disconnected);
     if (uid > 0 && !isOnline(uid))
         announcePresence(uid, c);
+    if (dropped) {
+        for (int groupId : rooms)
+            leaveRoom(c, s, groupId);
+    }
 }
 
 void ChatServerPrivate::onShutdown(int c, Session& s)
@@ -989,6 +1003,23 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
             joined.set_group_id(room.groupId);
             fillMember(joined.mutable_member(), s.uid, room);
             emitEvent(other, joined, Svr_GroupHasNewMember);
+        }
+    }
+    // The bots of the room greet the newcomer once, to him alone: the room's history keeps none
+    // of it, so no later join finds a pile of greetings.
+    if (botsTalk && !s.joinInvisible) {
+        for (int botUid : room.residents) {
+            WorldUser bot;
+            if (!world.user(botUid, &bot) || !bot.isBot || bot.bot.greeting.isEmpty())
+                continue;
+            SvrGroupMsgJsonOut greeting;
+            greeting.set_group_id(room.groupId);
+            greeting.set_uid(botUid);
+            greeting.set_text(bot.bot.greeting.toStdString());
+            greeting.set_message_id(std::to_string(world.nextMessageId()));
+            if (!bot.nameColor.isEmpty())
+                greeting.set_text_color(bot.nameColor.toStdString());
+            emitEvent(c, greeting, Svr_GroupMsgJsonOut);
         }
     }
 }
@@ -1374,7 +1405,8 @@ void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const Cl
     const QString code = QString::fromStdString(r.invite_code()).trimmed();
     record(c, Cli_AddBuddyByInviteCode, QStringLiteral("code \"%1\"").arg(code));
     if (code.isEmpty())
-        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode, QStringLiteral("an empty invite code"));
+        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode,
+            QStringLiteral("an empty invite code"));
     SvrAddBuddyByInviteCodeOut out;
     emitEvent(c, out, Svr_AddBuddyByInviteCodeOut);
     if (!s.signedIn || code.isEmpty())
@@ -1471,6 +1503,7 @@ void ChatServer::setBotChatterEnabled(bool enabled)
 {
     qDeleteAll(d->botTimers);
     d->botTimers.clear();
+    d->botsTalk = enabled;
     if (!enabled)
         return;
     for (const WorldUser& u : d->world.users()) {
@@ -1496,7 +1529,7 @@ void ChatServer::connectionClosed(int connection)
     if (it == d->sessions.end())
         return;
     if (it->second.signedIn)
-        d->signOut(connection, it->second, false);
+        d->signOut(connection, it->second, false, true);
     d->sessions.erase(connection);
     // A later connection may get the same number: nothing pending carries over to it.
     d->dropPending(connection);
@@ -1674,8 +1707,8 @@ bool ChatServer::serverText(int groupId, const QString& text, bool welcome)
     return true;
 }
 
-bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text,
-    std::optional<int> credits)
+bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName,
+    const QString& text, std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1698,8 +1731,8 @@ bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString&
     return true;
 }
 
-bool ChatServer::giftToMember(
-    int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName, std::optional<int> credits)
+bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName,
+    std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1811,8 +1844,8 @@ QString ChatServer::pushMyInfo(const QString& argument)
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     WorldUser user;
     if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
-        return QStringLiteral(
-            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= blur= stop= autopublish=");
+        return QStringLiteral("error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= "
+                              "blur= stop= autopublish=");
     SvrMyInfoUpdate update;
     update.set_is_update(true);
     std::optional<SvrBuddyState> mode;

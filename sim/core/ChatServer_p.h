@@ -149,6 +149,8 @@ public:
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;
+    // Bots talk: they chatter in their rooms and greet whoever joins one.
+    bool botsTalk = false;
     // Per room (group id): who waits for the microphone, first in line first, with the stamp the
     // room was told.
     QHash<int, QVector<QPair<int, qint64>>> micQueues;
@@ -362,7 +364,8 @@ public:
     // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
     void announcePresence(int uid, int except);
 
-    void signOut(int c, Session& s, bool tellClient);
+    // `dropped`: the connection went without a sign-out.
+    void signOut(int c, Session& s, bool tellClient, bool dropped = false);
 
     void onShutdown(int c, Session& s);
 

@@ -344,6 +344,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
             const QJsonObject b = bot.toObject();
             u.isBot = true;
             u.bot.imReply = b.value(QLatin1String("im_reply")).toString();
+            u.bot.greeting = b.value(QLatin1String("greeting")).toString();
             for (const QJsonValue& line : b.value(QLatin1String("room_lines")).toArray())
                 u.bot.roomLines.push_back(line.toString());
             u.bot.sayEveryMs = std::max(0, b.value(QLatin1String("say_every_ms")).toInt());

@@ -26,6 +26,7 @@ struct SaltedHash
 struct BotBehaviour
 {
     QString imReply; // "%1" = the text received
+    QString greeting; // said once to each user who joins a room the bot sits in
     QStringList roomLines; // said in turn in the rooms the bot sits in
     int sayEveryMs = 0; // 0 = silent
 };

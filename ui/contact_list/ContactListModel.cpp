@@ -231,8 +231,8 @@ int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
         const auto& user = static_cast<const UserModelItem&>(*item);
         const int place = placeInSection(user);
         const QSharedPointer<BaseModelItem>& title = user.section == RecentSection ? recentTitle
-            : user.section == OnlineSection                                      ? onlineTitle
-                                                                                 : offlineTitle;
+            : user.section == OnlineSection                                        ? onlineTitle
+                                                                                   : offlineTitle;
         const int row = place < 0 ? -1 : rowOf(title.data()) + 1 + place;
         if (row > 0 && row < rows.size() && rows.at(row).data() == item) {
             lastLookedUp = item;
@@ -506,6 +506,11 @@ void ContactListModelPrivate::roomJoined(const brevont::domain::RoomId& roomId)
         connect(info.data(), &core::rooms::IInfo::nameChanged, this, reporter(RoomNameRole)),
         connect(info.data(), &core::rooms::IInfo::nameColorChanged, this, reporter(RoomNameColorRole)),
     };
+    // An ended call's room may stay open to say how it ended, but the call is no active room.
+    if (session->isTransientPrivateRoom()) {
+        connections.append(connect(
+            session.data(), &core::rooms::Session::shutdowned, this, [this, roomId] { roomExited(roomId); }));
+    }
     roomConnections.append({ roomId, connections });
     updateBrowseButton();
 }

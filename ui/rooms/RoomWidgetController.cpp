@@ -2,11 +2,11 @@
 
 #include "core/Core.h"
 #include "core/IZul.h"
-#include "core/globals/ZulStatus.h"
-#include "core/managers/ZulManager.h"
 #include "core/events/Bus.h"
 #include "core/events/FocusUpdate.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/globals/ZulStatus.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
@@ -19,21 +19,19 @@
 #include "core/rooms/TalkingWhileMutedPolicy.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
-#include "core/youtube/YouTubeManager.h"
-#include "duzi/utils/TextUtils.h"
-#include "ui/web/WebView.h"
-#include "ui/web/YoutubeWidgetController.h"
 #include "core/video/PresenterVideoModel.h"
 #include "core/video/RoomVideoRepository.h"
-#include "ui/zez/ZezInfoMessage.h"
+#include "core/youtube/YouTubeManager.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/report/WidgetController.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -57,23 +55,25 @@
 #include "ui/rooms/microphone/TalkingNowWidgetController.h"
 #include "ui/rooms/muted/MutedNotificationController.h"
 #include "ui/rooms/muted/MutedPopUpController.h"
+#include "ui/rooms/overlays/RoomOverlays.h"
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/qos/RoomQosUnits.h"
+#include "ui/rooms/share/LinkSharingDialogController.h"
+#include "ui/rooms/tooltips/InfoTooltipController.h"
+#include "ui/rooms/top_panel/RoomTopPanelController.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/video/VideoRestrictionsUpsellController.h"
 #include "ui/video/VideoRestrictionsUpsellWidget.h"
-#include "ui/rooms/share/LinkSharingDialogController.h"
-#include "ui/rooms/tooltips/InfoTooltipController.h"
-#include "ui/rooms/top_panel/RoomTopPanelController.h"
-#include "ui/report/WidgetController.h"
-#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
-#include "ui/rooms/overlays/RoomOverlays.h"
+#include "ui/web/WebView.h"
+#include "ui/web/YoutubeWidgetController.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/UserAttention.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -102,8 +102,6 @@ bool coachCardOnScreen()
 // Delay between a created private room's full join and its link-sharing card.
 constexpr int kLinkSharingDelayMs = 250;
 
-// How long after the other side left a call its going offline still says the call was lost.
-constexpr int lostCallWatchMs = 5000;
 // How long a modifier hotkey is held alone before talking starts: longer than the gap between
 // the modifier and the letter of a shortcut typed at speed.
 constexpr int kModifierHotkeyHoldMs = 300;
@@ -260,23 +258,27 @@ void RoomWidgetControllerPrivate::connectOwnWebcam()
     if (!videos)
         return;
     using R = core::video::RoomVideoRepository;
-    QObject::connect(videos, &R::myBroadcastStarted, q, [this](const core::rooms::Id& id) { onMyBroadcastStarted(id); });
-    QObject::connect(videos, &R::myBroadcastStopped, q, [this](const core::rooms::Id& id) { onMyBroadcastStopped(id); });
-    QObject::connect(videos, &R::videoPublishingPreventedByRoomRestrictionType, q, [this](const core::rooms::Id& id) {
-        if (!session || !roomWidget || id != session->info()->id())
-            return;
-        auto* message = new ui::zez::ZezInfoMessage();
-        if (session->isPresentationMode()) {
-            message->setTitle(QCoreApplication::translate("General", "This room is in Presentation Mode"));
-            message->setText(QCoreApplication::translate(
-                "General", "You must be permitted to turn on your video by this chat room's Admin(s)."));
-        } else {
-            message->setTitle(QCoreApplication::translate("General", "Cam Restricted"));
-            message->setText(QCoreApplication::translate(
-                "General", "You can't turn on your camera - a room admin has restricted your video access."));
-        }
-        message->showOver(roomWidget);
-    });
+    QObject::connect(
+        videos, &R::myBroadcastStarted, q, [this](const core::rooms::Id& id) { onMyBroadcastStarted(id); });
+    QObject::connect(
+        videos, &R::myBroadcastStopped, q, [this](const core::rooms::Id& id) { onMyBroadcastStopped(id); });
+    QObject::connect(
+        videos, &R::videoPublishingPreventedByRoomRestrictionType, q, [this](const core::rooms::Id& id) {
+            if (!session || !roomWidget || id != session->info()->id())
+                return;
+            auto* message = new ui::zez::ZezInfoMessage();
+            if (session->isPresentationMode()) {
+                message->setTitle(
+                    QCoreApplication::translate("General", "This room is in Presentation Mode"));
+                message->setText(QCoreApplication::translate(
+                    "General", "You must be permitted to turn on your video by this chat room's Admin(s)."));
+            } else {
+                message->setTitle(QCoreApplication::translate("General", "Cam Restricted"));
+                message->setText(QCoreApplication::translate("General",
+                    "You can't turn on your camera - a room admin has restricted your video access."));
+            }
+            message->showOver(roomWidget);
+        });
 }
 
 void RoomWidgetControllerPrivate::onMyBroadcastStarted(const core::rooms::Id& id)
@@ -413,44 +415,16 @@ void RoomWidgetControllerPrivate::connectSession()
                 callEnded = true;
                 session->leave();
                 const QString name = duzi::utils::displayedText(member->displayName());
-                const int peer = member->uid();
-                const auto lost = [this, name] {
-                    const QString text
-                        = QCoreApplication::translate("General", "The call with %1 was lost.").arg(name);
-                    // The notice already up says it in place of its first words.
-                    const auto shown = roomWidget
-                        ? roomWidget->findChildren<JoinRoomFailedMessageOverlayWidget*>()
-                        : QList<JoinRoomFailedMessageOverlayWidget*>();
-                    if (!shown.isEmpty())
-                        shown.last()->setMessage(text);
-                    else if (roomWidget)
-                        roomWidget->showJoinRoomFailedOverlay(text);
-                };
-                // A side whose program ended leaves the room and goes offline together; one who
-                // hung up stays online.
+                // A side whose connection went is offline before its room loses it; one who hung
+                // up, or ended the program and so hung up first, leaves while still online.
                 core::Core* core = core::Core::instance();
                 core::managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
-                const QSharedPointer<core::IZul> zul = zuls ? zuls->findZul(peer) : nullptr;
-                if (zul && zul->status() == globals::ZulStatus::Offline) {
-                    lost();
+                const QSharedPointer<core::IZul> zul = zuls ? zuls->findZul(member->uid()) : nullptr;
+                if (!roomWidget)
                     return;
-                }
-                if (roomWidget)
-                    roomWidget->showJoinRoomFailedOverlay(
-                        QCoreApplication::translate("General", "%1 left the call.").arg(name));
-                if (!zuls)
-                    return;
-                auto* watch = new QTimer(q);
-                watch->setSingleShot(true);
-                QObject::connect(watch, &QTimer::timeout, watch, &QObject::deleteLater);
-                QObject::connect(zuls, &core::managers::ZulManager::buddyStatusChanged, watch,
-                    [watch, peer, lost](int userId, globals::ZulStatus, globals::ZulStatus now) {
-                        if (userId != peer || now != globals::ZulStatus::Offline)
-                            return;
-                        lost();
-                        watch->deleteLater();
-                    });
-                watch->start(lostCallWatchMs);
+                roomWidget->showJoinRoomFailedOverlay(zul && zul->status() == globals::ZulStatus::Offline
+                        ? QCoreApplication::translate("General", "The call with %1 was lost.").arg(name)
+                        : QCoreApplication::translate("General", "%1 left the call.").arg(name));
             });
     }
     // The connection to the service went during a call: the call is over on both sides.
@@ -715,11 +689,16 @@ bool isModifierKey(int key)
 Qt::KeyboardModifier modifierOfKey(int key)
 {
     switch (key) {
-    case Qt::Key_Control: return Qt::ControlModifier;
-    case Qt::Key_Shift: return Qt::ShiftModifier;
-    case Qt::Key_Alt: return Qt::AltModifier;
-    case Qt::Key_Meta: return Qt::MetaModifier;
-    default: return Qt::GroupSwitchModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    case Qt::Key_Meta:
+        return Qt::MetaModifier;
+    default:
+        return Qt::GroupSwitchModifier;
     }
 }
 

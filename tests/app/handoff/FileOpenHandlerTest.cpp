@@ -41,7 +41,8 @@ TEST_P(FileOpenEvents, ReachTheRightAction)
 
     EXPECT_EQ(recorder.calls, GetParam().expected);
     for (brevont::domain::LinkOrigin origin : recorder.origins)
-        EXPECT_EQ(origin, brevont::domain::LinkOrigin::OtherProgram) << "a file-open event comes from another program";
+        EXPECT_EQ(origin, brevont::domain::LinkOrigin::OtherProgram)
+            << "a file-open event comes from another program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileOpenEvents,
@@ -57,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FileOpenEvents,
         FileOpenCase { "WebUrlGoesToTheExecutor", QUrl(QStringLiteral("https://example.org/a")), true,
             { QStringLiteral("link:https://example.org/a") } },
         // The executor's word table refuses it unless a sign-in waits (tested there).
-        FileOpenCase { "SignInLinkGoesToTheExecutor", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")), true,
-            { QStringLiteral("link:brevont://ctk?uid=1&token=T") } }),
+        FileOpenCase { "SignInLinkGoesToTheExecutor", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")),
+            true, { QStringLiteral("link:brevont://ctk?uid=1&token=T") } }),
     [](const ::testing::TestParamInfo<FileOpenCase>& info) { return info.param.name; });
 
-TEST(FileOpenHandler, LogsTheLinkWithoutItsValuesAndLetsTheEventThrough)
+TEST(FileOpenHandler, LogsTheLinkWithoutItsSecretsAndLetsTheEventThrough)
 {
     Recorder recorder;
     handoff::FileOpenHandler handler(qApp, recorder.handler());
@@ -72,7 +73,8 @@ TEST(FileOpenHandler, LogsTheLinkWithoutItsValuesAndLetsTheEventThrough)
     QCoreApplication::sendEvent(qApp, &event);
 
     EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("link:brevont://join/42?code=SECRET-CODE") });
-    EXPECT_TRUE(log.text().contains(QLatin1String("Received QFileOpenEvent with url: brevont://join?code")))
+    EXPECT_TRUE(
+        log.text().contains(QLatin1String("Received QFileOpenEvent with url: brevont://join/42?code=***")))
         << log.text().toStdString();
     EXPECT_FALSE(log.text().contains(QLatin1String("SECRET")));
     EXPECT_FALSE(event.isAccepted());

@@ -229,14 +229,14 @@ TEST_P(ForwardedSignInLink, RunsOnlyWhileThatSignInIsAwaited)
         std::make_unique<deeplinktest::RecordingDeepLinkHandler>(&handled), nullptr, nullptr);
     const QStringList awaited = GetParam().awaited;
     executor.setSignInWaiting([awaited](const QString& word) { return awaited.contains(word); });
-    recorder_.executor = [&executor](const QUrl& url, brevont::domain::LinkOrigin origin) {
-        executor.execute(url, origin);
-    };
+    recorder_.executor
+        = [&executor](const QUrl& url, brevont::domain::LinkOrigin origin) { executor.execute(url, origin); };
     attach();
     deliver({ program, QStringLiteral("--url"), QString::fromUtf8(GetParam().url) });
     ASSERT_EQ(recorder_.origins.size(), 1u);
     EXPECT_EQ(recorder_.origins.front(), brevont::domain::LinkOrigin::OtherProgram);
-    const QStringList expected = *GetParam().call ? QStringList { QString::fromUtf8(GetParam().call) } : QStringList {};
+    const QStringList expected
+        = *GetParam().call ? QStringList { QString::fromUtf8(GetParam().call) } : QStringList {};
     EXPECT_EQ(handled, expected);
 }
 
@@ -249,9 +249,11 @@ INSTANTIATE_TEST_SUITE_P(Words, ForwardedSignInLink,
         SignInCase { "FacebookRedirectRefused", "brevont://facebook_redirect#access_token=T", {}, "" },
         SignInCase { "OtherWordAwaitedStillRefused", "brevont://apple_redirect?id_token=T",
             { QStringLiteral("login") }, "" },
-        SignInCase { "AwaitedLoginRuns", "brevont://login/TOKEN", { QStringLiteral("login") }, "loginWithToken(TOKEN)" },
+        SignInCase { "AwaitedLoginRuns", "brevont://login/TOKEN", { QStringLiteral("login") },
+            "loginWithToken(TOKEN)" },
         SignInCase { "AwaitedRedirectRuns", "brevont://facebook_redirect#access_token=T",
-            { QStringLiteral("facebook_redirect") }, "facebookRedirect(brevont://facebook_redirect#access_token=T)" },
+            { QStringLiteral("facebook_redirect") },
+            "facebookRedirect(brevont://facebook_redirect#access_token=T)" },
         SignInCase { "GroupRuns", "brevont://group/42", {}, "openGroup(42)" },
         SignInCase { "ExitRuns", "brevont://exit", {}, "exitApplication()" },
         SignInCase { "RegisterRuns", "brevont://register?actionSource=x", {}, "showRegistration(0,x)" }),
@@ -273,10 +275,52 @@ TEST_F(HandOffReceiverTest, LogsHoldNoTokenOrArgumentValues)
     EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(
         "Received data from LocalServer (decoded): (\"/opt/brevont/brevont\", \"--open-brevont-file=***\", "
-        "\"--url\", \"brevont://login?token&uid\", \"brevont://ctk?token\")")))
+        "\"--url\", \"brevont://login/***?uid=7&token=***\", \"brevont://ctk?token=***\")")))
         << text.toStdString();
     // The token did reach the executor, which needs it.
     EXPECT_TRUE(recorder_.calls.last().contains(QLatin1String("SECRET-VALUE")));
 }
+
+// The forwarded command line is logged with each link whole, as it was handed over, and only its
+// credentials masked.
+struct LoggedLinkCase
+{
+    const char* name;
+    const char* argument;
+    const char* logged;
+};
+
+class HandOffReceiverLogTest : public HandOffReceiverTest,
+                               public ::testing::WithParamInterface<LoggedLinkCase>
+{
+};
+
+TEST_P(HandOffReceiverLogTest, LogsTheLinkWholeWithOnlyItsCredentialsMasked)
+{
+    recorder_.answer = false;
+    attach();
+    LogCapture log;
+    ASSERT_TRUE(
+        duzi::ipc::sendMessage(name_, encodeArguments({ program, QString::fromUtf8(GetParam().argument) })));
+    const QString expected = QStringLiteral("Received data from LocalServer (decoded): (\"%1\", \"%2\")")
+                                 .arg(program, QString::fromUtf8(GetParam().logged));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.text().contains(expected); }, 5000))
+        << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains(QLatin1String("SECRET"))) << log.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, HandOffReceiverLogTest,
+    ::testing::Values(
+        LoggedLinkCase { "GroupLink", "-url=brevont://group/5002", "-url=brevont://group/5002" },
+        LoggedLinkCase { "LinkWithItsQuery", "-url=brevont://join/42?source=menu&ref=tray",
+            "-url=brevont://join/42?source=menu&ref=tray" },
+        LoggedLinkCase { "LoginToken", "-url=brevont://login/SECRET-T", "-url=brevont://login/***" },
+        LoggedLinkCase {
+            "TokenInTheQuery", "brevont://ctk?uid=9&token=SECRET-T", "brevont://ctk?uid=9&token=***" },
+        LoggedLinkCase { "CodeInTheFragment", "brevont://facebook_redirect#state=1&access_token=SECRET-T",
+            "brevont://facebook_redirect#state=1&access_token=***" },
+        LoggedLinkCase { "PasswordInTheUserPart", "-url=https://bob:SECRET-P@pages.test/a",
+            "-url=https://bob@pages.test/a" }),
+    [](const ::testing::TestParamInfo<LoggedLinkCase>& info) { return info.param.name; });
 
 } // namespace

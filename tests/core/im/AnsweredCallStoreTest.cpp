@@ -83,6 +83,46 @@ TEST_F(AnsweredCallStoreTest, TheSameCallIsKeptOnceAndTheNewestWithEachPeerStay)
     EXPECT_EQ(store.calls(2, 4).size(), 1) << "another peer's calls are not counted against bob's";
 }
 
+// A call kept under way takes each newer state of itself until it ends, and then stays as it
+// ended; what a killed program left under way is ended with its last end, but for the calls under
+// way in this run, and reads back so after a restart.
+TEST_F(AnsweredCallStoreTest, ACallUnderWayFollowsItselfUntilItEndsOrIsEndedAfterARestart)
+{
+    AnsweredCallStore store(folder_.path());
+    AnsweredCall call = callWith(3, 2, 0, 0);
+    call.id = QStringLiteral("call-1");
+    call.underWay = true;
+    ASSERT_TRUE(store.add(2, call));
+    call.end = call.start.addSecs(10);
+    ASSERT_TRUE(store.add(2, call));
+    ASSERT_EQ(store.calls(2, 3), QVector<AnsweredCall> { call });
+
+    AnsweredCall ended = call;
+    ended.end = call.start.addSecs(12);
+    ended.underWay = false;
+    ASSERT_TRUE(store.add(2, ended));
+    AnsweredCall late = call;
+    late.end = call.start.addSecs(15);
+    ASSERT_TRUE(store.add(2, late)) << "a late keep of an ended call";
+    EXPECT_EQ(store.calls(2, 3), QVector<AnsweredCall> { ended });
+
+    AnsweredCall left = callWith(4, 4, 30, 20);
+    left.id = QStringLiteral("call-2");
+    left.underWay = true;
+    AnsweredCall current = callWith(5, 2, 40, 5);
+    current.id = QStringLiteral("call-3");
+    current.underWay = true;
+    ASSERT_TRUE(store.add(2, left));
+    ASSERT_TRUE(store.add(2, current));
+    AnsweredCallStore restarted(folder_.path());
+    ASSERT_TRUE(restarted.endCallsUnderWay(2, { current.id }));
+    AnsweredCall endedLeft = left;
+    endedLeft.underWay = false;
+    EXPECT_EQ(AnsweredCallStore(folder_.path()).calls(2, 4), QVector<AnsweredCall> { endedLeft });
+    EXPECT_EQ(AnsweredCallStore(folder_.path()).calls(2, 5), QVector<AnsweredCall> { current });
+    EXPECT_EQ(AnsweredCallStore(folder_.path()).calls(2, 4).first().lengthSeconds(), 20);
+}
+
 // Two writes within one tick of the file system's clock leave the file with the same time, and at
 // the bound with the same size: the second must still be what is read, and built on.
 TEST_F(AnsweredCallStoreTest, AWriteOfTheSameSizeAtTheSameFileTimeIsStillReadBack)

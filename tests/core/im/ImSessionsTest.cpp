@@ -849,13 +849,17 @@ TEST_F(ImManagerFixture, AnAnsweredCallIsKeptWhenItEndsAndGoesWithAClearedHistor
     ASSERT_EQ(line->type, core::chatlog::messages::Message::Type::CallInfo);
     EXPECT_EQ(line->callType, CallInfo::Type::Answered);
     EXPECT_FALSE(line->lengthSeconds) << "under way";
-    EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty()) << "a call under way is not kept yet";
+    // Kept from the answer, as under way, for a program killed before the call ends.
+    ASSERT_EQ(answeredCalls->calls(ownId, 70).size(), 1);
+    EXPECT_TRUE(answeredCalls->calls(ownId, 70).first().underWay);
+    EXPECT_EQ(answeredCalls->calls(ownId, 70).first().lengthSeconds(), 0);
 
     clock.advance(65 * 1000);
     manager->endAnsweredCall(70);
     manager->endAnsweredCall(70);
     const auto kept = answeredCalls->calls(ownId, 70);
     ASSERT_EQ(kept.size(), 1) << "kept once";
+    EXPECT_FALSE(kept.first().underWay);
     EXPECT_EQ(kept.first().caller, ownId);
     EXPECT_EQ(kept.first().start, line->time);
     EXPECT_EQ(kept.first().lengthSeconds(), 65);

@@ -49,10 +49,10 @@
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
+#include "ui/MainWindowController.h"
 #include "ui/chatlog/ChatlogMessageTexts.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
-#include "ui/MainWindowController.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainInteractor.h"
@@ -93,9 +93,10 @@ protected:
         makeWebAndDirectory();
         // The directory's room objects, as the program hands them to the rooms.
         core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
-        roomServices.roomInfo = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
-        rooms_ = std::make_shared<core::rooms::Manager>(
-            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
+        roomServices.roomInfo
+            = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
         makeContacts();
         privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
             gateway_, testsupport::borrowed(state_.get()), nullptr);
@@ -109,17 +110,19 @@ protected:
                 = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
                       static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
                   };
-            imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
-                return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
-            };
+            imServices.sessionServices->hasChatHistoryToken
+                = [](const brevont::domain::ChatHistoryGateway& history) {
+                      return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+                  };
         }
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
-            nullptr, recents_, unread_, gateway_, std::move(imServices));
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+            nullptr, nullptr, recents_, unread_, gateway_, std::move(imServices));
         brevont::data::calls::CallServices callServices;
         callServices.userInfoQuery = userInfo_;
         // The contact list's records, as start-up hands them over.
-        callServices.findContact = [zuls = zuls_.get()](brevont::domain::UserId userId)
-            -> std::optional<brevont::domain::calls::CallUserInfo> {
+        callServices.findContact
+            = [zuls = zuls_.get()](
+                  brevont::domain::UserId userId) -> std::optional<brevont::domain::calls::CallUserInfo> {
             const auto zul = zuls->findZul(userId);
             if (!zul)
                 return std::nullopt;
@@ -225,8 +228,9 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
-                && (match == Qt::MatchStartsWith ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
-                                                 : index.data(ui::chatlog::systemTextRole).toString() == text)
+                && (match == Qt::MatchStartsWith
+                        ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
+                        : index.data(ui::chatlog::systemTextRole).toString() == text)
                 && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
                 lines.append(index);
         }
@@ -279,9 +283,11 @@ protected:
         (void)QTest::qWaitFor(
             [&] {
                 const auto session = rooms_->findSession(rooms_->selectedRoomId());
-                auto* stack = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("ROOM_STACKED_WIDGET"));
+                auto* stack
+                    = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("ROOM_STACKED_WIDGET"));
                 if (session && session->info() && session->info()->name() == name && session->isFullyJoined()
-                    && stack && stack->isVisible() && stack->currentWidget() && stack->currentWidget()->isVisible())
+                    && stack && stack->isVisible() && stack->currentWidget()
+                    && stack->currentWidget()->isVisible())
                     found = session;
                 return !found.isNull();
             },
@@ -341,7 +347,8 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     QWidget* callButton = openConversationWithBob();
     ASSERT_NE(callButton, nullptr);
     click(callButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
 
     CliInviteToPrivateTransientRoomReply accept;
@@ -365,25 +372,46 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     EXPECT_FALSE(bobsRoom.has_private_id());
 
     QWidget* row = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("2 chatters")); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("2 chatters")); }, kWaitMs))
         << labelTexts(row).toStdString();
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("call_room_in_view")).isEmpty());
 
-    // Bob hangs up: within a second alice's room counts one chatter.
+    // Bob hangs up: within a second the ended call is out of alice's active rooms, while its
+    // window still says how it ended.
+    QPointer<QWidget> rowGuard = row;
     bobLeaves(bob, bobsRoom.group_id());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return labelTexts(row).split(QLatin1Char('|')).contains(QStringLiteral("1 chatter")); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rowGuard || !rowGuard->isVisible(); }, 1000))
         << labelTexts(row).toStdString();
+    EXPECT_EQ(activeRoomRow(QStringLiteral("alice and bob")), nullptr);
     EXPECT_EQ(session->info()->memberCount(), 1);
+    QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(QStringLiteral("bob left the call.")))
+        << labelTexts(room).toStdString();
 
-    // Alice leaves from her row; the room goes out of her list.
-    QWidget* close = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_alice and bob_CloseButton"));
+    // The next call: alice leaves it from her row; the room goes out of her list and bob hears it.
+    QWidget* again = openConversationWithBob();
+    ASSERT_NE(again, nullptr);
+    const auto next = callAcceptedByBob(bob, again);
+    ASSERT_FALSE(next.isNull()) << log_.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
+    QWidget* close
+        = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_alice and bob_CloseButton"));
     ASSERT_NE(close, nullptr);
     QTest::mouseMove(row, row->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return close->isVisible(); }, kWaitMs));
     click(close);
     EXPECT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+    const auto left = bob.until(Svr_GroupLostMember, kWaitMs);
+    ASSERT_FALSE(left.empty());
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(lost.ParseFromString(left.back().payload));
+    EXPECT_EQ(lost.uid(), world::alice);
+    EXPECT_EQ(lost.group_id(), next->info()->id().groupId());
 }
 
 // Bob calls alice and she accepts in the incoming window: the window closes and the call's room
@@ -400,7 +428,8 @@ TEST_F(CallRoadsEndToEnd, AnIncomingCallAcceptedInItsWindowShowsItsRoom)
     bob.send(invite);
     QWidget* incoming = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+        [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+        kWaitMs));
     click(incoming->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Accept")));
 
     const auto session = roomInView(QStringLiteral("bob and alice"));
@@ -426,14 +455,15 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
     app_->mainWindow()->resize(1200, 900);
-    enum class Goes { Leaves, ClientKilled };
+    enum class Goes { Leaves, ProgramEnds, ClientKilled };
     struct Row
     {
         const char* name;
         Goes goes;
     };
-    const Row rows[]
-        = { { "bob leaves the room", Goes::Leaves }, { "bob's client is killed", Goes::ClientKilled } };
+    const Row rows[] = { { "bob leaves the room", Goes::Leaves },
+        { "bob's program ends, hanging up first", Goes::ProgramEnds },
+        { "bob's client is killed", Goes::ClientKilled } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         RelayTestClient bob;
@@ -451,14 +481,20 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
 
         if (row.goes == Goes::Leaves) {
             bobLeaves(bob, groupId);
+        } else if (row.goes == Goes::ProgramEnds) {
+            // As the program signs out at its end: out of its rooms, then the session.
+            bobLeaves(bob, groupId);
+            CliShutdownSession shutdown;
+            shutdown.set_type(Cli_ShutdownSession);
+            bob.send(shutdown);
         } else {
             bob.disconnect();
         }
 
         // Told in the call's own window, and out of the room on the service: a hang-up as a leave,
-        // a program that ended as a lost call.
-        const QString told = row.goes == Goes::Leaves ? QStringLiteral("bob left the call.")
-                                                      : QStringLiteral("The call with bob was lost.");
+        // also when the program ends after it, and a killed program as a lost call.
+        const QString told = row.goes == Goes::ClientKilled ? QStringLiteral("The call with bob was lost.")
+                                                            : QStringLiteral("bob left the call.");
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
             << labelTexts(room).toStdString();
@@ -471,9 +507,20 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId)
-                    == (row.goes == Goes::Leaves ? 2 : 1);
+                    == (row.goes == Goes::ClientKilled ? 1 : 2);
             },
             kWaitMs));
+        if (row.goes == Goes::ProgramEnds) {
+            // Once bob is offline, the call he hung up still reads as his leaving.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    const auto zul = zuls_->findZul(world::bob);
+                    return zul.isNull() || zul->status() == globals::ZulStatus::Offline;
+                },
+                kWaitMs));
+            EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(told))
+                << labelTexts(room).toStdString();
+        }
         EXPECT_FALSE(session->isFullyJoined());
         auto* endCall = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("Room_Top_EndCallButton"));
         ASSERT_NE(endCall, nullptr);
@@ -530,7 +577,9 @@ TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
         bobLeaves(bob, groupId);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return labelTexts(room).split(QLatin1Char('|')).contains(QStringLiteral("bob left the call."));
+                return labelTexts(room)
+                    .split(QLatin1Char('|'))
+                    .contains(QStringLiteral("bob left the call."));
             },
             kWaitMs))
             << labelTexts(room).toStdString();
@@ -571,9 +620,13 @@ TEST_F(CallRoadsEndToEnd, AServiceOutageEndsTheCallWithItsWord)
     EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(told)) << labelTexts(room).toStdString();
     int rejoins = 0;
     for (const sim::RecordedRequest& r : sim().recorder().requests())
-        rejoins += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
+        rejoins
+            += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
     EXPECT_EQ(rejoins, 0) << "the call's room was joined again";
     EXPECT_EQ(rooms_->sessionCount(), 1) << "the notice stays until closed";
+    QWidget* row = activeRoomRow(QStringLiteral("alice and bob"));
+    EXPECT_TRUE(!row || !row->isVisible())
+        << "the ended call is no active room: " << (row ? labelTexts(row).toStdString() : std::string());
 }
 
 // Bob's program ends while alice's call rings there: once the service has him offline the ringing
@@ -591,7 +644,8 @@ TEST_F(CallRoadsEndToEnd, ACallToAClientThatEndsStopsRingingWithAWord)
     click(callButton);
     QPointer<QWidget> window;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; },
+        kWaitMs));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
     ASSERT_TRUE(labelTexts(window).contains(QStringLiteral("Calling bob...")))
         << labelTexts(window).toStdString();
@@ -726,8 +780,9 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
         ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
 
         ASSERT_NE(openConversationWithBob(), nullptr);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); },
+            kWaitMs));
         const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since, Qt::MatchStartsWith);
         EXPECT_EQ(lines.size(), 1);
         ui::chatlog::ChatlogView* view = conversationLog();
@@ -792,7 +847,8 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
         if (row.caller == Caller::Alice) {
             click(callButton);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+                [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; },
+                kWaitMs));
             ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
             if (row.end == End::BobDeclines) {
                 CliInviteToPrivateTransientRoomReply decline;
@@ -807,7 +863,8 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
             invite.set_target_uid(world::alice);
             bob.send(invite);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return (window = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+                [&] { return (window = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+                kWaitMs));
             if (row.end == End::AliceDeclines)
                 click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
         }
@@ -838,7 +895,8 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
             click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
     }
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("missed_call_lines")).isEmpty());
 }
@@ -857,7 +915,8 @@ protected:
         message.set_target_uid(world::alice);
         message.set_text(text);
         bob.send(message);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(text)) >= 0; }, kWaitMs)) << text;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(text)) >= 0; }, kWaitMs))
+            << text;
     }
 
     // The row of the conversation in view whose text is `text`, or -1.
@@ -878,8 +937,9 @@ protected:
     // The answered line of a call that lasted `seconds`, as the user reads it.
     static QString answeredLineText(int seconds)
     {
-        return QStringLiteral("A call was started in this conversation and answered. It lasted ") + QChar(0x2068)
-            + QStringLiteral("0:%1").arg(seconds, 2, 10, QLatin1Char('0')) + QChar(0x2069) + QLatin1Char('.');
+        return QStringLiteral("A call was started in this conversation and answered. It lasted ")
+            + QChar(0x2068) + QStringLiteral("0:%1").arg(seconds, 2, 10, QLatin1Char('0')) + QChar(0x2069)
+            + QLatin1Char('.');
     }
 
     // The rows of the conversation in view reading `text`.
@@ -897,8 +957,10 @@ protected:
         ui::chatlog::ChatlogView* view = conversationLog();
         for (int row = 0; view && row < view->model()->rowCount(); ++row) {
             const QModelIndex index = view->model()->index(row, 0);
-            rows << QStringLiteral("%1:%2%3").arg(index.data(ui::chatlog::itemTypeRole).toInt())
-                        .arg(index.data(ui::chatlog::messageTextRole).toString(), index.data(ui::chatlog::systemTextRole).toString());
+            rows << QStringLiteral("%1:%2%3")
+                        .arg(index.data(ui::chatlog::itemTypeRole).toInt())
+                        .arg(index.data(ui::chatlog::messageTextRole).toString(),
+                            index.data(ui::chatlog::systemTextRole).toString());
         }
         return rows.join(QLatin1String(" | "));
     }
@@ -935,8 +997,10 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         const char* after;
     };
     const Row rows[] = {
-        { "alice's call taken by bob, ended by alice", true, true, "before the first call", "after the first call" },
-        { "bob's call taken by alice, ended by bob", false, false, "before the second call", "after the second call" },
+        { "alice's call taken by bob, ended by alice", true, true, "before the first call",
+            "after the first call" },
+        { "bob's call taken by alice, ended by bob", false, false, "before the second call",
+            "after the second call" },
     };
     QVector<int> lengths;
     for (const Row& row : rows) {
@@ -962,13 +1026,16 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
         const int groupId = session->info()->id().groupId();
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->info()->memberCount() == 2; }, kWaitMs));
-        EXPECT_TRUE(answeredCalls_->calls(world::alice, world::bob).size() == lengths.size())
-            << "a call under way is not kept yet";
+        // Kept at once, as under way: a program killed during the call still has it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return answeredCalls_->calls(world::alice, world::bob).size() == lengths.size() + 1; },
+            kWaitMs));
+        EXPECT_TRUE(answeredCalls_->calls(world::alice, world::bob).last().underWay);
         // They talk for a while.
         QTest::qWait(1200);
         if (row.aliceEnds) {
-            auto* endCall
-                = app_->mainWindow()->findChild<diduda::FlatButton*>(QStringLiteral("Room_Top_EndCallButton"));
+            auto* endCall = app_->mainWindow()->findChild<diduda::FlatButton*>(
+                QStringLiteral("Room_Top_EndCallButton"));
             ASSERT_NE(endCall, nullptr);
             ASSERT_TRUE(QTest::qWaitFor([&] { return endCall->isVisible(); }, kWaitMs));
             click(endCall);
@@ -984,6 +1051,7 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         // Kept once, with who called and how long it lasted.
         const QVector<core::im::AnsweredCall> kept = answeredCalls_->calls(world::alice, world::bob);
         ASSERT_EQ(kept.size(), lengths.size() + 1);
+        EXPECT_FALSE(kept.last().underWay);
         EXPECT_EQ(kept.last().caller, row.aliceCalls ? world::alice : world::bob);
         EXPECT_GE(kept.last().lengthSeconds(), 1);
         EXPECT_LT(kept.last().lengthSeconds(), 30);
@@ -1006,19 +1074,22 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         << log_.text().toStdString();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(rows[i].name);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !systemRows(answeredLineText(lengths.at(i))).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !systemRows(answeredLineText(lengths.at(i))).isEmpty(); }, kWaitMs));
         const int before = rowOfText(QString::fromLatin1(rows[i].before));
         const int after = rowOfText(QString::fromLatin1(rows[i].after));
         const QVector<int> lines = systemRows(answeredLineText(lengths.at(i)));
         // Two calls of the same length read alike: each is one of them.
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
+        const auto line
+            = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
         ASSERT_NE(line, lines.end()) << "between the lines said before and after it";
         // Nothing else between them but the log's spacing.
         ui::chatlog::ChatlogView* view = conversationLog();
         ASSERT_NE(view, nullptr);
         for (int r = before + 1; r < after; ++r) {
             if (r != *line)
-                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(), ui::chatlog::SpacerBetweenMessageGroups)
+                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(),
+                    ui::chatlog::SpacerBetweenMessageGroups)
                     << rowsText().toStdString();
         }
     }
@@ -1026,12 +1097,72 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
     ui::chatlog::ChatlogView* view = conversationLog();
     ASSERT_NE(view, nullptr);
     for (int row = 0; row < view->model()->rowCount(); ++row)
-        answered += view->model()->index(row, 0).data(ui::chatlog::systemTextRole).toString().startsWith(
-                        QStringLiteral("A call was started in this conversation and answered"))
+        answered += view->model()
+                        ->index(row, 0)
+                        .data(ui::chatlog::systemTextRole)
+                        .toString()
+                        .startsWith(QStringLiteral("A call was started in this conversation and answered"))
             ? 1
             : 0;
     EXPECT_EQ(answered, 2) << "each call once";
-    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_calls_after_sign_in")).isEmpty());
+    EXPECT_FALSE(
+        testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_calls_after_sign_in")).isEmpty());
+}
+
+// Alice's program is killed during a call: what it leaves on this machine is what the store held
+// then. Signed in again, her conversation with bob has the call's line once, and the call is no
+// longer kept as under way.
+TEST_F(AnsweredCallHistoryEndToEnd, ACallOfAKilledProgramHasItsLineOnceSignedInAgain)
+{
+    RelayTestClient bob;
+    signInWithHistory();
+    if (HasFatalFailure())
+        return;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    const auto session = callAcceptedByBob(bob, callButton);
+    ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+    const int groupId = session->info()->id().groupId();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !answeredCalls_->calls(world::alice, world::bob).isEmpty(); }, kWaitMs))
+        << "the call is kept from its answer";
+    // The file as a kill -9 leaves it.
+    QFile file(answeredCalls_->filePath(world::alice));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray leftByTheKill = file.readAll();
+    file.close();
+
+    // This process ends the call, signs out and comes back with the file the kill left.
+    bobLeaves(bob, groupId);
+    session->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(leftByTheKill), leftByTheKill.size());
+    file.close();
+    const QVector<core::im::AnsweredCall> left = answeredCalls_->calls(world::alice, world::bob);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left.first().underWay);
+
+    ASSERT_NO_FATAL_FAILURE(signInWithHistory());
+    ASSERT_NE(openConversationWithBob(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !callLinesSince(answeredCallText(), left.first().start, Qt::MatchStartsWith).isEmpty();
+        },
+        kWaitMs))
+        << rowsText().toStdString();
+    EXPECT_EQ(callLinesSince(answeredCallText(), left.first().start, Qt::MatchStartsWith).size(), 1)
+        << rowsText().toStdString();
+    const QVector<core::im::AnsweredCall> ended = answeredCalls_->calls(world::alice, world::bob);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_FALSE(ended.first().underWay);
+    EXPECT_EQ(ended.first().id, left.first().id);
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QSignalSpy>
-#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpSocket>
 
 #include <httplib.h>
 
@@ -577,7 +577,33 @@ TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
     join(alice);
     ASSERT_TRUE(bob.expect(Svr_GroupHasNewMember, nullptr));
 
+    // Gone first, then out of the room: the others learn she is gone, not that she left.
     alice.disconnect();
+    SvrUIDStateChange gone;
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
+    EXPECT_EQ(gone.uid(), world::alice);
+    EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
+    EXPECT_EQ(lost.uid(), world::alice);
+}
+
+// A client that signs out leaves its rooms first, as a user who leaves them, and goes offline
+// after.
+TEST_F(ChatServiceTest, ASignOutLeavesRoomsBeforeGoingOffline)
+{
+    RelayTestClient alice;
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    signedIn(alice, "alice", "secret");
+    ASSERT_TRUE(bob.expect(Svr_UIDStateChange, nullptr)); // alice came online
+    join(bob);
+    join(alice);
+    ASSERT_TRUE(bob.expect(Svr_GroupHasNewMember, nullptr));
+
+    CliShutdownSession shutdown;
+    shutdown.set_type(Cli_ShutdownSession);
+    alice.send(shutdown);
     SvrGroupLostMember lost;
     ASSERT_TRUE(bob.expect(Svr_GroupLostMember, &lost));
     EXPECT_EQ(lost.uid(), world::alice);
@@ -585,6 +611,61 @@ TEST_F(ChatServiceTest, ALostConnectionLeavesRoomsAndGoesOffline)
     ASSERT_TRUE(bob.expect(Svr_UIDStateChange, &gone));
     EXPECT_EQ(gone.uid(), world::alice);
     EXPECT_EQ(gone.state(), SvrBuddyState_Offline);
+}
+
+// The bots talk, as in a world walked by hand.
+class TalkingBotsChatServiceTest : public ChatServiceTest
+{
+protected:
+    SimOptions simOptions() const override
+    {
+        SimOptions options = ChatServiceTest::simOptions();
+        options.botChatter = true;
+        return options;
+    }
+
+    // Joins Music Corner and gives the lines echobot said up to the end of the join's answers.
+    QStringList echobotLinesOfAJoin(RelayTestClient& client)
+    {
+        CliGroupJoinByTableID join;
+        join.set_type(Cli_GroupJoinByTableID);
+        join.set_table_id(world::musicCornerTable);
+        client.send(join);
+        CliMsg roomInfo;
+        roomInfo.set_type(Cli_GetMyRoomInfo);
+        client.send(roomInfo);
+        QStringList lines;
+        for (const auto& event : client.until(Svr_MyRoomInfo)) {
+            SvrGroupMsgJsonOut line;
+            if (event.type == Svr_GroupMsgJsonOut && line.ParseFromString(event.payload)
+                && line.uid() == 1101)
+                lines << QString::fromStdString(line.text());
+        }
+        return lines;
+    }
+
+    int musicCornerHistorySize()
+    {
+        WorldRoom room;
+        EXPECT_TRUE(sim().world().roomByGroup(world::musicCornerGroup, &room));
+        return room.history.size();
+    }
+};
+
+// A bot greets each newcomer once, on the join, and the room's history keeps none of it: a later
+// join is greeted once again, with no pile of earlier greetings.
+TEST_F(TalkingBotsChatServiceTest, ABotGreetsOnceOnEachJoinAndTheHistoryKeepsNone)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    const int history = musicCornerHistorySize();
+    const QStringList greeting { QStringLiteral("Echo here. Send me a private message and I will answer.") };
+    EXPECT_EQ(echobotLinesOfAJoin(alice), greeting);
+    EXPECT_EQ(echobotLinesOfAJoin(alice), greeting) << "joined again";
+    RelayTestClient bob;
+    signedIn(bob, "bob", "builder7");
+    EXPECT_EQ(echobotLinesOfAJoin(bob), greeting);
+    EXPECT_EQ(musicCornerHistorySize(), history);
 }
 
 class DelayedChatServiceTest : public ChatServiceTest
@@ -779,8 +860,10 @@ TEST_F(ChatServiceTest, GiftWordTellsTheRoomTheGiftsPoints)
         const char* argument;
         int credits; // -1: none told
     };
-    for (const Case& c : { Case { "bob room 12 group=2001 credits=50", 50 }, Case { "bob room 12 group=2001", -1 } }) {
-        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+    for (const Case& c :
+        { Case { "bob room 12 group=2001 credits=50", 50 }, Case { "bob room 12 group=2001", -1 } }) {
+        ASSERT_TRUE(
+            sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
         SvrSendVgiftToRoom toRoom;
         ASSERT_TRUE(alice.expect(Svr_SendVgiftToRoom, &toRoom)) << c.argument;
         EXPECT_EQ(toRoom.has_vgift_credits(), c.credits >= 0) << c.argument;
@@ -788,8 +871,10 @@ TEST_F(ChatServiceTest, GiftWordTellsTheRoomTheGiftsPoints)
             EXPECT_EQ(toRoom.vgift_credits(), c.credits) << c.argument;
         }
     }
-    for (const Case& c : { Case { "bob carol 12 credits=30 group=2001", 30 }, Case { "bob carol 12 group=2001", -1 } }) {
-        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+    for (const Case& c :
+        { Case { "bob carol 12 credits=30 group=2001", 30 }, Case { "bob carol 12 group=2001", -1 } }) {
+        ASSERT_TRUE(
+            sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
         SvrSendVgiftGroupNotify notice;
         ASSERT_TRUE(alice.expect(Svr_SendVgiftGroupNotify, &notice)) << c.argument;
         EXPECT_EQ(notice.receiver_uid(), world::carol) << c.argument;
@@ -860,9 +945,11 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
         bool hasTitle;
         const char* title;
     };
-    for (const Named& n : { Named { "video=top1", true, "Popular top1" }, Named { "video=abc1&position=30", true, "Video abc1" },
-             Named { "video=abc1&title=", false, "" }, Named { "video=", false, "" } }) {
-        const auto named = http.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + n.query).c_str());
+    for (const Named& n : { Named { "video=top1", true, "Popular top1" },
+             Named { "video=abc1&position=30", true, "Video abc1" }, Named { "video=abc1&title=", false, "" },
+             Named { "video=", false, "" } }) {
+        const auto named
+            = http.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + n.query).c_str());
         ASSERT_TRUE(named && named->status == 200) << n.query;
         SvrYouTubeControl e;
         ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &e)) << n.query;
@@ -885,7 +972,9 @@ bool holdsUnlistenedPort(quint16 port)
     for (const QString& name : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int fd = name.toInt(&ok);
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (!ok || ::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
             continue;
         sockaddr_in addr {};
