@@ -1,19 +1,13 @@
 #include "diduda/AccessibleBaseButton.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/BaseButton.h"
+#include "diduda/ButtonGroup.h"
+#include "diduda/RadioButton.h"
 
 #include <QDebug>
 
 namespace diduda {
-
-QString accessibleNameOf(const QWidget* widget, const QString& fallback)
-{
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    if (!widget->objectName().isEmpty())
-        return widget->objectName();
-    return fallback;
-}
 
 AccessibleBaseButton::AccessibleBaseButton(QWidget* widget)
     : QAccessibleWidget(widget, QAccessible::Client)
@@ -30,13 +24,21 @@ BaseButton* AccessibleBaseButton::button() const
 
 QAccessible::Role AccessibleBaseButton::role() const
 {
-    return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+    const BaseButton* b = button();
+    QAccessible::Role role = QAccessible::Button;
+    if (qobject_cast<const RadioButton*>(b) || (b->isCheckable() && b->group() && b->group()->exclusive()))
+        role = QAccessible::RadioButton;
+    else if (b->isCheckable())
+        role = QAccessible::CheckBox;
+    return declaredRole(b, role);
 }
 
 QString AccessibleBaseButton::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return accessibleNameOf(widget(), QAccessibleWidget::text(kind));
+        return readableName(widget());
+    if (kind == QAccessible::Description)
+        return readableDescription(widget(), readableName(widget()));
     return QAccessibleWidget::text(kind);
 }
 

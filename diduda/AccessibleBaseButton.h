@@ -7,7 +7,7 @@ namespace diduda {
 class BaseButton;
 
 // A library button (check boxes and radio buttons included) for assistive clients: pressed, or
-// toggled when checkable.
+// toggled when it is a check box; a checkable button of an exclusive group is a radio button.
 class AccessibleBaseButton : public QAccessibleWidget
 {
 public:
@@ -23,9 +23,5 @@ public:
 private:
     BaseButton* button() const;
 };
-
-// The Name the library's interfaces share: the accessible name, else the object name, else the
-// toolkit's answer.
-QString accessibleNameOf(const QWidget* widget, const QString& fallback);
 
 } // namespace diduda

@@ -1,6 +1,6 @@
 #include "diduda/AccessibleClickableLabel.h"
 
-#include "diduda/AccessibleBaseButton.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/ClickableLabel.h"
 
 namespace diduda {
@@ -18,7 +18,9 @@ QAccessible::Role AccessibleClickableLabel::role() const
 QString AccessibleClickableLabel::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return accessibleNameOf(widget(), QAccessibleWidget::text(kind));
+        return readableName(widget());
+    if (kind == QAccessible::Description)
+        return readableDescription(widget(), readableName(widget()));
     return QAccessibleWidget::text(kind);
 }
 

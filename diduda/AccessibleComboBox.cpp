@@ -1,6 +1,6 @@
 #include "diduda/AccessibleComboBox.h"
 
-#include "diduda/AccessibleBaseButton.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/ComboBox.h"
 
 #include <QDebug>
@@ -28,7 +28,11 @@ QAccessible::Role AccessibleComboBox::role() const
 QString AccessibleComboBox::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return accessibleNameOf(widget(), QAccessibleWidget::text(kind));
+        return readableName(widget());
+    if (kind == QAccessible::Description)
+        return readableDescription(widget(), readableName(widget()));
+    if (kind == QAccessible::Value)
+        return comboBox()->currentText();
     return QAccessibleWidget::text(kind);
 }
 

@@ -1,6 +1,6 @@
 #include "diduda/AccessibleComboBoxItem.h"
 
-#include "diduda/AccessibleBaseButton.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/ComboBoxItem.h"
 
 #include <QDebug>
@@ -25,7 +25,9 @@ QAccessible::Role AccessibleComboBoxItem::role() const
 QString AccessibleComboBoxItem::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return accessibleNameOf(widget(), QAccessibleWidget::text(kind));
+        return item()->text().isEmpty() ? readableName(widget()) : readableText(item()->text());
+    if (kind == QAccessible::Description)
+        return readableDescription(widget(), readableName(widget()));
     if (kind == QAccessible::Value && !item()->text().isEmpty())
         return item()->text();
     return QAccessibleWidget::text(kind);

@@ -5,11 +5,13 @@
 #include "diduda/AccessibleComboBox.h"
 #include "diduda/AccessibleComboBoxItem.h"
 #include "diduda/AccessibleLineEdit.h"
+#include "diduda/AccessiblePlainText.h"
 #include "diduda/BaseButton.h"
 #include "diduda/ClickableLabel.h"
 #include "diduda/ComboBox.h"
 #include "diduda/ComboBoxItem.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 
 namespace diduda {
 
@@ -32,6 +34,9 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     } else if (className == QLatin1String("diduda::ComboBoxItem")) {
         if (auto* item = qobject_cast<ComboBoxItem*>(object))
             return new AccessibleComboBoxItem(item);
+    } else if (className == QLatin1String("diduda::PlainText")) {
+        if (auto* text = qobject_cast<PlainText*>(object))
+            return new AccessiblePlainText(text);
     } else if (className == QLatin1String("diduda::LineEdit")) {
         if (auto* edit = qobject_cast<LineEdit*>(object))
             return new AccessibleLineEdit(edit);

@@ -1,5 +1,7 @@
 #include "diduda/AccessibleLineEdit.h"
 
+#include "diduda/AccessibleNames.h"
+
 #include <QLineEdit>
 
 namespace diduda {
@@ -33,13 +35,15 @@ void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
 
 QString AccessibleLineEdit::text(QAccessible::Text kind) const
 {
+    if (kind == QAccessible::Name)
+        return readableName(widget());
+    if (kind == QAccessible::Description)
+        return readableDescription(widget(), readableName(widget()));
     QString answer;
     if (kind == QAccessible::Value)
         answer = lineEdit()->displayText();
     if (answer.isEmpty())
         answer = QAccessibleWidget::text(kind);
-    if (answer.isEmpty() && kind == QAccessible::Description)
-        answer = lineEdit()->placeholderText();
     return answer;
 }
 

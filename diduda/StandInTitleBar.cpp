@@ -60,7 +60,6 @@ StandInTitleBar::StandInTitleBar(QWidget* window)
     d->header->noMaximize_ = true;
     d->header->updateButtons();
     d->header->closeButton_->setObjectName(QStringLiteral("StandInTitleBar_Close"));
-    d->header->closeButton_->setAccessibleName(QStringLiteral("Close"));
     d->header->titleLabel_->setObjectName(QStringLiteral("StandInTitleBar_Title"));
     d->header->titleLabel_->setFont(robotoNormalFontPt(10));
     QPalette palette = d->header->titleLabel_->palette();

@@ -6,6 +6,8 @@
 #include "diduda/WindowContainer_p.h"
 #include "duzi/display/DisplayScale.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +33,6 @@ HeaderWidget::HeaderWidget(QWidget* parent)
     // colour.
     menuButton_->setFocusPolicy(Qt::TabFocus);
     menuButton_->setObjectName(QStringLiteral("WindowHeader_MenuButton"));
-    menuButton_->setAccessibleName(QStringLiteral("Window Menu"));
     setFocusRingsOnDarkBackground(this);
     titleLabel_->hide();
     restoreButton_->hide();
@@ -46,6 +47,23 @@ HeaderWidget::HeaderWidget(QWidget* parent)
     for (QWidget* button : { minimizeButton_, maximizeButton_, restoreButton_, closeButton_ })
         layout->addWidget(button, 0, Qt::AlignTop);
     setFixedHeight(dpiScaledY(34));
+    nameButtons();
+}
+
+void HeaderWidget::nameButtons()
+{
+    menuButton_->setAccessibleName(QCoreApplication::translate("General", "Window Menu"));
+    minimizeButton_->setAccessibleName(QCoreApplication::translate("General", "Minimize"));
+    maximizeButton_->setAccessibleName(QCoreApplication::translate("General", "Maximize"));
+    restoreButton_->setAccessibleName(QCoreApplication::translate("General", "Restore"));
+    closeButton_->setAccessibleName(QCoreApplication::translate("General", "Close"));
+}
+
+void HeaderWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameButtons();
+    WindowContainerHeaderInterface::changeEvent(event);
 }
 
 bool HeaderWidget::isControlAt(int x, int y) const

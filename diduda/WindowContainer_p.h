@@ -40,6 +40,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The buttons show only icons: a reader says what each does, in the program's language.
+    void nameButtons();
 };
 
 class WindowContainerPrivate : public QObject

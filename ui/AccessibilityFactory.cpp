@@ -1,25 +1,35 @@
 #include "ui/AccessibilityFactory.h"
 
+#include "diduda/AccessibleNames.h"
+
+#include "diduda/PlainText.h"
+#include "ui/chatlog/ChatlogView.h"
+#include "ui/chatlog/SpacerBetweenMessageGroupsWidget.h"
 #include "ui/contact_list/ZulItemWidgetInterface.h"
 #include "ui/rooms/browser/CategoriesView.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/settings/AppearanceControls.h"
 #include "ui/widgets/AddZulItemWidget.h"
+#include "ui/widgets/FixedPointsSlider.h"
 
 #include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMetaMethod>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace ui {
 
 namespace {
 
-// The rows' own name: the accessible name, else the object name.
-QString rowName(const QWidget* widget)
+// A row widget the chat log shows a line in: a child of a chat log's viewport (the space between
+// groups of lines holds nothing to read).
+bool isChatLine(const QWidget* widget)
 {
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    return widget->objectName();
+    const QWidget* viewport = widget->parentWidget();
+    auto* log = viewport ? qobject_cast<const chatlog::ChatlogView*>(viewport->parentWidget()) : nullptr;
+    return log && log->viewport() == viewport;
 }
 
 } // namespace
@@ -29,6 +39,9 @@ QAccessibleInterface* accessibilityFactory(const QString& className, QObject* ob
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    // Whatever its class: the rows are of many kinds, each read the same way.
+    if (isChatLine(widget) && !qobject_cast<chatlog::SpacerBetweenMessageGroupsWidget*>(widget))
+        return new AccessibleChatLine(widget);
     if (className == QLatin1String("ui::widgets::AddZulItemWidget"))
         return new AccessibleAddZulItem(widget);
     if (className == QLatin1String("ui::contact_list::ZulItemWidgetInterface")
@@ -41,6 +54,8 @@ QAccessibleInterface* accessibilityFactory(const QString& className, QObject* ob
         return new AccessibleRoomTiles(widget);
     if (className == QLatin1String("ui::settings::MyTextColorClickableWidget"))
         return new AccessibleMyTextColorClickableWidget(widget);
+    if (className == QLatin1String("ui::widgets::FixedPointsSlider"))
+        return new AccessibleFixedPointsSlider(widget);
     return nullptr;
 }
 
@@ -54,11 +69,10 @@ AccessibleRowBase::AccessibleRowBase(QWidget* widget, const QMetaMethod& control
 
 QString AccessibleRowBase::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name) {
-        const QString name = rowName(widget());
-        if (!name.isEmpty())
-            return name;
-    }
+    if (t == QAccessible::Name)
+        return diduda::readableName(widget());
+    if (t == QAccessible::Description)
+        return diduda::readableDescription(widget(), diduda::readableName(widget()));
     return QAccessibleWidget::text(t);
 }
 
@@ -162,11 +176,10 @@ AccessibleMyTextColorClickableWidget::AccessibleMyTextColorClickableWidget(QWidg
 
 QString AccessibleMyTextColorClickableWidget::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name) {
-        const QString name = rowName(widget());
-        if (!name.isEmpty())
-            return name;
-    }
+    if (t == QAccessible::Name)
+        return diduda::readableName(widget());
+    if (t == QAccessible::Description)
+        return diduda::readableDescription(widget(), diduda::readableName(widget()));
     return QAccessibleWidget::text(t);
 }
 
@@ -191,6 +204,85 @@ void AccessibleMyTextColorClickableWidget::doAction(const QString& actionName)
 }
 
 QStringList AccessibleMyTextColorClickableWidget::keyBindingsForAction(const QString&) const
+{
+    return {};
+}
+
+AccessibleChatLine::AccessibleChatLine(QWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::ListItem, QString())
+{
+}
+
+QString AccessibleChatLine::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    QStringList texts;
+    for (const QWidget* child : widget()->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(widget()))
+            continue;
+        QString text;
+        if (auto* document = qobject_cast<const QTextEdit*>(child))
+            text = document->toPlainText();
+        else if (auto* plain = qobject_cast<const diduda::PlainText*>(child))
+            text = plain->text();
+        else if (auto* label = qobject_cast<const QLabel*>(child))
+            text = label->text();
+        text = diduda::readableText(text);
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+AccessibleFixedPointsSlider::AccessibleFixedPointsSlider(QWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::Slider, QString())
+{
+    addControllingSignal(QString::fromLatin1(
+        QMetaMethod::fromSignal(&widgets::FixedPointsSlider::valueChanged).methodSignature()));
+}
+
+QString AccessibleFixedPointsSlider::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return diduda::readableName(widget());
+    if (t == QAccessible::Description)
+        return diduda::readableDescription(widget(), diduda::readableName(widget()));
+    if (t == QAccessible::Value) {
+        if (auto* slider = qobject_cast<widgets::FixedPointsSlider*>(widget()))
+            return slider->valueText();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::Role AccessibleFixedPointsSlider::role() const
+{
+    return QAccessible::Slider;
+}
+
+QStringList AccessibleFixedPointsSlider::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled())
+        names << increaseAction() << decreaseAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void AccessibleFixedPointsSlider::doAction(const QString& actionName)
+{
+    if (!widget()->isEnabled())
+        return;
+    // The next point, as the arrow keys choose it, signalled as the user's choice.
+    const bool increase = actionName == increaseAction();
+    if (!increase && actionName != decreaseAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, increase ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget(), &press);
+}
+
+QStringList AccessibleFixedPointsSlider::keyBindingsForAction(const QString&) const
 {
     return {};
 }

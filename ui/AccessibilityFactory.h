@@ -81,4 +81,26 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 };
 
+// A row of a chat log: a list item read with what it shows (who, the line, when).
+class AccessibleChatLine : public QAccessibleWidget
+{
+public:
+    explicit AccessibleChatLine(QWidget* widget);
+
+    QString text(QAccessible::Text t) const override;
+};
+
+// The settings' stepped sliders: a slider with its value, moved a point at a time.
+class AccessibleFixedPointsSlider : public QAccessibleWidget
+{
+public:
+    explicit AccessibleFixedPointsSlider(QWidget* widget);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+};
+
 } // namespace ui

@@ -3057,6 +3057,58 @@ Click to mute audio</source>
         <source>Open Download Page</source>
         <translation>فتح صفحة التنزيل</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>قائمة النافذة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>مغادرة الغرفة</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>إرسال رسالة</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>بدء البحث</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>إظهار قائمة الميكروفون</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>تشغيل/إيقاف كاميرا الويب</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>إظهار قائمة كاميرا الويب</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>تشغيل/إيقاف السماعة</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>إظهار قائمة السماعة</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>اختيار لون نصي</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

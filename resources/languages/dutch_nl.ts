@@ -3057,6 +3057,58 @@ Klik om het geluid te dempen</translation>
         <source>Open Download Page</source>
         <translation>Downloadpagina openen</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Venstermenu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Ruimte verlaten</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Bericht versturen</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Zoeken starten</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Microfoonmenu tonen</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Webcam aan/uit</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Webcammenu tonen</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Luidspreker aan/uit</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Luidsprekermenu tonen</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Mijn tekstkleur kiezen</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,58 @@ Cliquez pour couper le son</translation>
         <source>Open Download Page</source>
         <translation>Ouvrir la page de téléchargement</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Quitter le salon</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Lancer la recherche</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Afficher le menu du micro</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Activer/désactiver la webcam</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Afficher le menu de la webcam</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Activer/désactiver le haut-parleur</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Afficher le menu du haut-parleur</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Choisir la couleur de mon texte</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

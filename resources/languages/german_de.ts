@@ -3057,6 +3057,58 @@ Klicken, um ihn stummzuschalten</translation>
         <source>Open Download Page</source>
         <translation>Downloadseite öffnen</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Fenstermenü</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Raum verlassen</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Mikrofonmenü anzeigen</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Webcam ein/aus</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Webcam-Menü anzeigen</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Lautsprecher ein/aus</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Lautsprechermenü anzeigen</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Meine Textfarbe wählen</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,58 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>Open Download Page</source>
         <translation>Apri la pagina di download</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu finestra</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Esci dalla stanza</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Invia messaggio</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Avvia ricerca</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Mostra menu microfono</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Attiva/disattiva webcam</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Mostra menu webcam</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Attiva/disattiva altoparlante</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Mostra menu altoparlante</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Scegli il colore del mio testo</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,58 @@ Clique para silenciar o áudio</translation>
         <source>Open Download Page</source>
         <translation>Abrir a página de download</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu da janela</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Sair da sala</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Enviar mensagem</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Iniciar pesquisa</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Mostrar menu do microfone</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Ligar/desligar webcam</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Mostrar menu da webcam</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Ligar/desligar alto-falante</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Mostrar menu do alto-falante</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Escolher a cor do meu texto</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,58 @@ Haz clic para silenciar el audio</translation>
         <source>Open Download Page</source>
         <translation>Abrir la página de descarga</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menú de la ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Salir de la sala</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Iniciar búsqueda</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Mostrar menú del micrófono</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Activar/desactivar cámara web</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Mostrar menú de la cámara web</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Activar/desactivar altavoz</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Mostrar menú del altavoz</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Elegir el color de mi texto</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,58 @@ Klicka för att stänga av ljudet</translation>
         <source>Open Download Page</source>
         <translation>Öppna nedladdningssidan</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Fönstermeny</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Lämna rummet</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Skicka meddelande</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Starta sökning</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Visa mikrofonmenyn</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Webbkamera på/av</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Visa webbkameramenyn</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Högtalare på/av</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Visa högtalarmenyn</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Välj min textfärg</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

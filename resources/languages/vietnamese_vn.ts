@@ -3057,6 +3057,58 @@ Nhấn để tắt âm thanh</translation>
         <source>Open Download Page</source>
         <translation>Mở trang tải xuống</translation>
     </message>
+    <message>
+        <source>Window Menu</source>
+        <translation>Menu cửa sổ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Rời phòng</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Gửi tin nhắn</translation>
+    </message>
+    <message>
+        <source>Start Search</source>
+        <translation>Bắt đầu tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Show Mic Menu</source>
+        <translation>Hiện menu micrô</translation>
+    </message>
+    <message>
+        <source>Toggle Webcam</source>
+        <translation>Bật/tắt webcam</translation>
+    </message>
+    <message>
+        <source>Show Webcam Menu</source>
+        <translation>Hiện menu webcam</translation>
+    </message>
+    <message>
+        <source>Toggle Speaker</source>
+        <translation>Bật/tắt loa</translation>
+    </message>
+    <message>
+        <source>Show Speaker Menu</source>
+        <translation>Hiện menu loa</translation>
+    </message>
+    <message>
+        <source>Select My Text Color</source>
+        <translation>Chọn màu chữ của tôi</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

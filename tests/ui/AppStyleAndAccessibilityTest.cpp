@@ -4,12 +4,12 @@
 
 #include "support/TestNames.h"
 #include "ui/AccessibilityFactory.h"
-#include "ui/style/AppCustomStyle.h"
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/rooms/browser/CategoriesView.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/settings/AppearanceControls.h"
+#include "ui/style/AppCustomStyle.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QAccessible>
@@ -97,7 +97,8 @@ TEST_F(AccessibleRowsTest, AFindContactsRowOpensAConversationAndItsMenu)
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&row);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Button);
-    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("AddZulRow"));
+    // The object name is an id for tools: a reader never says it.
+    EXPECT_NE(iface->text(QAccessible::Name), QStringLiteral("AddZulRow"));
     row.setAccessibleName(QStringLiteral("bob"));
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("bob"));
     QAccessibleActionInterface* actions = iface->actionInterface();
@@ -189,7 +190,8 @@ TEST_F(AccessibleRowsTest, EveryRowsPressAndControllingSignalReachTheRowsSignal)
         EXPECT_EQ(pressed.count(), 1);
 
         widget->setEnabled(false);
-        EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_FALSE(
+            iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(pressed.count(), 1) << "a disabled row is not pressed";
     }

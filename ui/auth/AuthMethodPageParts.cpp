@@ -1,5 +1,6 @@
 #include "ui/auth/AuthMethodPageParts.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/auth/helpers/AuthButton.h"
@@ -41,6 +42,8 @@ void nameMethodPageParts(const AuthMethodPageParts& parts, const char* headerNam
 {
     parts.header->setAccessibleName(QString::fromLatin1(headerName));
     parts.header->setAccessibleDescription(QString::fromLatin1(headerName));
+    // The page's title reads as its heading; the reader says the shown, translated text.
+    diduda::setAccessibleRole(parts.header, QAccessible::Heading);
     parts.subtitle->setAccessibleName(QString::fromLatin1(subtitleName));
     parts.subtitle->setAccessibleDescription(QString::fromLatin1(subtitleName));
 }

@@ -1,6 +1,7 @@
 #include "ui/contact_list/RoomItemWidget.h"
 
 #include "core/languages/Languages.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/ClickableLabel.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
@@ -159,6 +160,8 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->textBlock = new QWidget(this);
     d->parts.build(d->textBlock, 15);
     d->parts.name->setFixedHeight(dpiScaledY(20));
+    // The picture opens the room its name beside it names.
+    diduda::setAccessibleLabel(d->picture, d->parts.name);
     d->parts.achievement->setContentsMargins(dpiScaledMargins(QMargins(4, 0, 0, 0)));
     d->memberCount = new diduda::PlainText(d->textBlock);
     d->memberCount->setTextFormat(Qt::PlainText);
@@ -201,8 +204,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->parts.unreadDot->hide();
     d->parts.closeButton->setParent(this);
     placeMirrored(d->parts.closeButton, dpiScaledPoint(QPoint(208, 13)));
-    d->parts.closeButton->setAccessibleName(QStringLiteral("Room close"));
-    d->parts.closeButton->setAccessibleDescription(QStringLiteral("Room close"));
+    d->parts.closeButton->setAccessibleName(QCoreApplication::translate("General", "Leave Room"));
     d->parts.closeButton->show();
     d->parts.connectSignals(this);
 }
@@ -238,8 +240,9 @@ void RoomItemWidget::setMemberCount(int count)
 {
     // One is no plural.
     const QString number = core::localNumberText(count);
-    d->memberCount->setText(count == 1 ? QCoreApplication::translate("ContactList", "%1 chatter").arg(number)
-                                       : QCoreApplication::translate("ContactList", "%1 chatters").arg(number));
+    d->memberCount->setText(count == 1
+            ? QCoreApplication::translate("ContactList", "%1 chatter").arg(number)
+            : QCoreApplication::translate("ContactList", "%1 chatters").arg(number));
 }
 
 void RoomItemWidget::setSpeakerOn(bool on)

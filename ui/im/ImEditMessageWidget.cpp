@@ -58,8 +58,8 @@ public:
     // True when the clipboard names one picture file: it is reported and not pasted.
     bool clipboardCheck()
     {
-        const QString path
-            = core::chatlog::imageFileFromMimeData(QApplication::clipboard()->mimeData(QClipboard::Clipboard));
+        const QString path = core::chatlog::imageFileFromMimeData(
+            QApplication::clipboard()->mimeData(QClipboard::Clipboard));
         if (path.isEmpty())
             return false;
         emit q->imagePasted(path);
@@ -158,8 +158,7 @@ ImEditMessageWidget::ImEditMessageWidget(QWidget* parent)
     d->textEdit->setObjectName(QStringLiteral("ImEditField"));
     d->textEdit->setMinimumHeight(dpiScaledY(26));
     d->textEdit->installEventFilter(d.get());
-    d->textEdit->setAccessibleName(QStringLiteral("Send message"));
-    d->textEdit->setAccessibleDescription(QStringLiteral("Send message"));
+    d->textEdit->setAccessibleName(QCoreApplication::translate("General", "Send message"));
     connect(d->textEdit, &controls::EmojiTextEdit::returnPressed, d.get(), [this] { d->onReturnPressed(); });
     connect(d->textEdit, &controls::EmojiTextEdit::stateChanged, this, qOverload<>(&QWidget::update));
     connect(d->textEdit, &controls::EmojiTextEdit::imagePasted, d.get(), [this] { d->clipboardCheck(); });
@@ -284,8 +283,9 @@ QSize ImEditMessageWidget::sizeHint() const
         hint.setHeight(std::max(hint.height(), d->saveArea->sizeHint().height()));
     const QMargins own = contentsMargins();
     const QMargins lay = layout()->contentsMargins();
-    return hint + QSize(own.left() + own.right() + lay.left() + lay.right(),
-               own.top() + own.bottom() + lay.top() + lay.bottom());
+    return hint
+        + QSize(own.left() + own.right() + lay.left() + lay.right(),
+            own.top() + own.bottom() + lay.top() + lay.bottom());
 }
 
 QSize ImEditMessageWidget::minimumSizeHint() const
@@ -293,7 +293,8 @@ QSize ImEditMessageWidget::minimumSizeHint() const
     const QMargins own = contentsMargins();
     const QMargins lay = layout()->contentsMargins();
     return d->textEdit->minimumSizeHint()
-        + QSize(own.left() + own.right() + lay.left() + lay.right(), own.top() + own.bottom() + lay.top() + lay.bottom());
+        + QSize(own.left() + own.right() + lay.left() + lay.right(),
+            own.top() + own.bottom() + lay.top() + lay.bottom());
 }
 
 bool ImEditMessageWidget::event(QEvent* event)

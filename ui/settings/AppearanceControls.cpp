@@ -7,6 +7,7 @@
 #include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,7 +28,7 @@ MyTextColorClickableWidget::MyTextColorClickableWidget(QWidget* parent)
     , d(std::make_unique<MyTextColorClickableWidgetPrivate>())
 {
     d->q = this;
-    const QString accessible = QStringLiteral("Select My Text Color");
+    const QString accessible = QCoreApplication::translate("General", "Select My Text Color");
     setAccessibleName(accessible);
     setAccessibleDescription(accessible);
     setFixedHeight(helpers::dpiScaledY(20));
@@ -133,7 +134,8 @@ void PictureRadioButton::paintEvent(QPaintEvent* event)
         painter.setBrush(QColor(QStringLiteral("#1795D2")));
         painter.drawRoundedRect(QRect(0, 0, w, h), helpers::dpiScaledX(7), helpers::dpiScaledY(7));
         painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRect(ring, helpers::dpiScaledY(3), w - 2 * ring, h - 2 * helpers::dpiScaledY(3)),
+        painter.drawRoundedRect(
+            QRect(ring, helpers::dpiScaledY(3), w - 2 * ring, h - 2 * helpers::dpiScaledY(3)),
             helpers::dpiScaledX(5), helpers::dpiScaledY(5));
     }
     diduda::BaseButton::paintEvent(event);

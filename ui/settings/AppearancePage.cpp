@@ -1,5 +1,6 @@
 #include "ui/settings/AppearancePage.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
@@ -61,10 +62,12 @@ struct SliderPoint
 
 const SliderPoint kFontSizePoints[] = { { 0.006f, 12 }, { 0.219f, 14 }, { 0.2855f, 15 }, { 0.3585f, 16 },
     { 0.507f, 18 }, { 0.6325f, 20 }, { 0.993f, 24 } };
-const SliderPoint kSpacingPoints[] = { { 0.006f, 0 }, { 0.219f, 4 }, { 0.3585f, 8 }, { 0.6325f, 16 }, { 0.993f, 24 } };
+const SliderPoint kSpacingPoints[]
+    = { { 0.006f, 0 }, { 0.219f, 4 }, { 0.3585f, 8 }, { 0.6325f, 16 }, { 0.993f, 24 } };
 
 template <size_t N>
-widgets::FixedPointsSlider* createPointsSlider(QWidget* parent, const SliderPoint (&points)[N], int highlighted)
+widgets::FixedPointsSlider* createPointsSlider(
+    QWidget* parent, const SliderPoint (&points)[N], int highlighted)
 {
     auto* slider = new widgets::FixedPointsSlider(parent);
     slider->setSuffix(QCoreApplication::translate("Settings", "px"));
@@ -140,7 +143,8 @@ QWidget* AppearancePagePrivate::createTile(AppearanceTile tile)
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(helpers::dpiScaledY(12));
-    tiles[tile] = new PictureRadioButton(container, QPixmap(QString::fromLatin1(kAppearanceTiles[tile].picture)));
+    tiles[tile]
+        = new PictureRadioButton(container, QPixmap(QString::fromLatin1(kAppearanceTiles[tile].picture)));
     tiles[tile]->setObjectName(QString::fromLatin1(kAppearanceTiles[tile].objectName));
     tileCaptions[tile] = new diduda::PlainText(container);
     QFont font = robotoNormalFontPx(helpers::dpiScaledY(13));
@@ -150,6 +154,7 @@ QWidget* AppearancePagePrivate::createTile(AppearanceTile tile)
     tileCaptions[tile]->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(tiles[tile], 0, Qt::AlignHCenter);
     layout->addWidget(tileCaptions[tile], 0, Qt::AlignHCenter);
+    diduda::setAccessibleLabel(tiles[tile], tileCaptions[tile]);
     return container;
 }
 
@@ -183,6 +188,8 @@ AppearancePage::AppearancePage(bool defaultAvatarsVisible, int defaultFontSize, 
     d->fontSizeSlider->setObjectName(QStringLiteral("Settings_Appearance_FontSizeSlider"));
     d->spacingSlider = createPointsSlider(this, kSpacingPoints, defaultSpacing);
     d->spacingSlider->setObjectName(QStringLiteral("Settings_Appearance_SpacingSlider"));
+    diduda::setAccessibleLabel(d->fontSizeSlider, d->sectionLabels[1]);
+    diduda::setAccessibleLabel(d->spacingSlider, d->sectionLabels[2]);
 
     d->defaultsButton = new diduda::FlatButton(this);
     d->defaultsButton->setAnimationDuration(100);
@@ -267,17 +274,22 @@ AppearancePage::AppearancePage(bool defaultAvatarsVisible, int defaultFontSize, 
 
     d->retranslate();
 
-    connect(d->defaultsButton, &diduda::BaseButton::clicked, this, &AppearancePage::useDefaultSettingsButtonClicked);
+    connect(d->defaultsButton, &diduda::BaseButton::clicked, this,
+        &AppearancePage::useDefaultSettingsButtonClicked);
     connect(d->hideAvatarsCheckBox, &diduda::BaseButton::clicked, this,
         [this](bool hidden) { emit chatlogAvatarsVisibleChanged(!hidden); });
-    connect(d->fontSizeSlider, &widgets::FixedPointsSlider::valueChanged, this, &AppearancePage::chatlogFontSizeChanged);
-    connect(d->spacingSlider, &widgets::FixedPointsSlider::valueChanged, this, &AppearancePage::chatlogSpacingChanged);
+    connect(d->fontSizeSlider, &widgets::FixedPointsSlider::valueChanged, this,
+        &AppearancePage::chatlogFontSizeChanged);
+    connect(d->spacingSlider, &widgets::FixedPointsSlider::valueChanged, this,
+        &AppearancePage::chatlogSpacingChanged);
     connect(d->listLayoutGroup, &diduda::ButtonGroup::buttonClicked, this,
         [this] { emit compactModeChanged(d->tiles[CompactTile]->isChecked()); });
     connect(d->windowLayoutGroup, &diduda::ButtonGroup::buttonClicked, this,
         [this] { emit multiWindowModeChanged(d->tiles[MultiWindowTile]->isChecked()); });
-    connect(d->myTextColor, &MyTextColorClickableWidget::clicked, this, &AppearancePage::myTextColorButtonClicked);
-    connect(d->blackCheckBox, &diduda::BaseButton::clicked, this, &AppearancePage::showIncomingMessagesInBlackChanged);
+    connect(d->myTextColor, &MyTextColorClickableWidget::clicked, this,
+        &AppearancePage::myTextColorButtonClicked);
+    connect(d->blackCheckBox, &diduda::BaseButton::clicked, this,
+        &AppearancePage::showIncomingMessagesInBlackChanged);
 }
 
 AppearancePage::~AppearancePage() = default;

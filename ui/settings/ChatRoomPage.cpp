@@ -1,6 +1,7 @@
 #include "ui/settings/ChatRoomPage.h"
 
 #include "core/languages/Languages.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
@@ -62,16 +63,21 @@ void ChatRoomPagePrivate::retranslate()
 {
     title->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "CHAT ROOM")));
     sizeLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "DETACHED VIDEO WINDOW SIZE")));
-    const char* const sizeTexts[] = { QT_TRANSLATE_NOOP("Settings", "Small"), QT_TRANSLATE_NOOP("Settings", "Medium"),
-        QT_TRANSLATE_NOOP("Settings", "Large"), QT_TRANSLATE_NOOP("Settings", "Huge") };
+    const char* const sizeTexts[]
+        = { QT_TRANSLATE_NOOP("Settings", "Small"), QT_TRANSLATE_NOOP("Settings", "Medium"),
+              QT_TRANSLATE_NOOP("Settings", "Large"), QT_TRANSLATE_NOOP("Settings", "Huge") };
     for (int i = 0; i < 4; ++i)
         sizes[i]->setText(chatRoomText(sizeTexts[i]));
-    autoPublish->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Auto start my video when I enter chat rooms")));
-    autoOpen->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Automatically show videos when I join a chat room")));
-    notifyWhenMuted->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Notify me if I am talking while muted")));
+    autoPublish->setText(
+        chatRoomText(QT_TRANSLATE_NOOP("Settings", "Auto start my video when I enter chat rooms")));
+    autoOpen->setText(
+        chatRoomText(QT_TRANSLATE_NOOP("Settings", "Automatically show videos when I join a chat room")));
+    notifyWhenMuted->setText(
+        chatRoomText(QT_TRANSLATE_NOOP("Settings", "Notify me if I am talking while muted")));
     speakerMuted->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Room audio muted by default")));
     zulPriority->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Auto view Zuls where possible")));
-    countLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM")));
+    countLabel->setText(
+        chatRoomText(QT_TRANSLATE_NOOP("Settings", "NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM")));
     feedLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "FEED FILTER")));
     viewsMyWebcam->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone views my webcam")));
     startsWebcam->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone starts their webcam")));
@@ -79,8 +85,9 @@ void ChatRoomPagePrivate::retranslate()
     exitsRoom->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone exits the chat room")));
     followsRoom->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone follows the room")));
     highlightLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "HIGHLIGHT WORDS")));
-    highlightDescription->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Words you enter below will be highlighted in the chat room text. "
-                                               "Separate words with commas, words are not case sensitive.")));
+    highlightDescription->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings",
+        "Words you enter below will be highlighted in the chat room text. "
+        "Separate words with commas, words are not case sensitive.")));
     highlightField->setPlaceholderText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Enter words here...")));
 }
 
@@ -113,6 +120,7 @@ ChatRoomPage::ChatRoomPage()
     d->countLabel = createSectionLabel();
     d->count = createComboBox();
     d->count->setObjectName(QStringLiteral("Settings_ChatRoom_AutoOpenedVideosCountComboBox"));
+    diduda::setAccessibleLabel(d->count, d->countLabel);
     d->count->setItemPadding(helpers::dpiScaledY(4));
     for (int i = 1; i <= 10; ++i)
         d->count->addItem(core::localNumberText(i), i);

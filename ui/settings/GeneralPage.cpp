@@ -1,6 +1,7 @@
 #include "ui/settings/GeneralPage.h"
 #include "ui/settings/GeneralPage_p.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
@@ -61,12 +62,12 @@ QVBoxLayout* createLabelledColumn(QWidget* label, QWidget* comboBox)
     column->setSpacing(helpers::dpiScaledY(8));
     column->addLayout(createLabelBox(label));
     column->addWidget(comboBox);
+    diduda::setAccessibleLabel(comboBox, label);
     return column;
 }
 
 // Rebuilds a list in the current language, keeping the chosen row: the rows keep their order.
-template <typename Fill>
-void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
+template <typename Fill> void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
 {
     const int current = comboBox->currentIndex();
     comboBox->clear();
@@ -237,7 +238,8 @@ void GeneralPage::addLanguage(const QString& text, const QString& secondText, in
 
 void GeneralPage::setDefaultOnlineStatus(brevont::domain::UserDefaultOnlineStatus status)
 {
-    d->defaultStatusComboBox->setCurrentIndex(d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
+    d->defaultStatusComboBox->setCurrentIndex(
+        d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
 }
 
 void GeneralPage::setLanguage(int id)

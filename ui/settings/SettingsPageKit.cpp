@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPageKit.h"
 
 #include "core/utils/EventSpy.h"
+#include "diduda/AccessibleNames.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
@@ -37,6 +38,8 @@ public:
         setFixedSize(helpers::dpiScaledSize(QSize(204, 38)));
         setCursor(Qt::PointingHandCursor);
         setCheckable(true);
+        // Each category shows its page: a reader says so rather than "radio button".
+        diduda::setAccessibleRole(this, QAccessible::PageTab);
         // The pages are chosen from the keys too.
         setFocusPolicy(Qt::TabFocus);
         setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -280,7 +283,9 @@ diduda::PlainText* createPageTitle(QWidget* parent)
 {
     QFont font = robotoNormalFontPx(helpers::dpiScaledY(18));
     font.setWeight(63);
-    return makeSettingsText(parent, font, titleTextColor());
+    diduda::PlainText* title = makeSettingsText(parent, font, titleTextColor());
+    diduda::setAccessibleRole(title, QAccessible::Heading);
+    return title;
 }
 
 diduda::PlainText* createSectionLabel(QWidget* parent)

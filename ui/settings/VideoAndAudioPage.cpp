@@ -1,5 +1,6 @@
 #include "ui/settings/VideoAndAudioPage.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
 #include "diduda/PlainText.h"
@@ -131,8 +132,10 @@ void VideoAndAudioPagePrivate::retranslate()
     title->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "VIDEO & AUDIO")));
     cameraLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "CAMERA")));
     previewLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "PREVIEW")));
-    achievementCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Display members achievement level over videos")));
-    recentGiftsCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Display recent gifts over videos")));
+    achievementCheckBox->setText(
+        settingsText(QT_TRANSLATE_NOOP("Settings", "Display members achievement level over videos")));
+    recentGiftsCheckBox->setText(
+        settingsText(QT_TRANSLATE_NOOP("Settings", "Display recent gifts over videos")));
     microphoneLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "MICROPHONE")));
     optimizeForMusicCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Optimize for Music")));
     speakerLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "SPEAKER")));
@@ -140,7 +143,8 @@ void VideoAndAudioPagePrivate::retranslate()
     privateRoomsLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "WHEN JOINING A PRIVATE ROOM")));
     joinWithVideoCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Join with video")));
     muteMicCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Mute my microphone")));
-    showPreviewCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Always show video preview before joining a room")));
+    showPreviewCheckBox->setText(
+        settingsText(QT_TRANSLATE_NOOP("Settings", "Always show video preview before joining a room")));
 }
 
 VideoAndAudioPage::VideoAndAudioPage()
@@ -168,6 +172,9 @@ VideoAndAudioPage::VideoAndAudioPage()
     d->speakerLabel = createSectionLabel();
     d->speakerComboBox = createComboBox();
     d->speakerComboBox->setObjectName(QStringLiteral("Settings_VideoAudio_SpeakerComboBox"));
+    diduda::setAccessibleLabel(d->cameraComboBox, d->cameraLabel);
+    diduda::setAccessibleLabel(d->microphoneComboBox, d->microphoneLabel);
+    diduda::setAccessibleLabel(d->speakerComboBox, d->speakerLabel);
     d->privateRoomsTitle = createPageTitle();
     d->privateRoomsLabel = createSectionLabel();
     d->joinWithVideoCheckBox = createSettingsCheckBox();
@@ -234,7 +241,8 @@ VideoAndAudioPage::VideoAndAudioPage()
         &VideoAndAudioPage::showRecentlyGiftedIndicatorOnTheVideoChanged);
     connect(d->joinWithVideoCheckBox, &diduda::BaseButton::clicked, this,
         &VideoAndAudioPage::privateRoomsJoinWithVideoChanged);
-    connect(d->muteMicCheckBox, &diduda::BaseButton::clicked, this, &VideoAndAudioPage::privateRoomsMuteMicChanged);
+    connect(d->muteMicCheckBox, &diduda::BaseButton::clicked, this,
+        &VideoAndAudioPage::privateRoomsMuteMicChanged);
     connect(d->showPreviewCheckBox, &diduda::BaseButton::clicked, this,
         &VideoAndAudioPage::privateRoomsShowPreviewChanged);
 }

@@ -208,6 +208,11 @@ void FixedPointsSlider::addPoint(float position, int value)
     d->placeLabels();
 }
 
+QString FixedPointsSlider::valueText() const
+{
+    return core::localNumberText(value()) + d->suffix;
+}
+
 void FixedPointsSlider::setSuffix(const QString& suffix)
 {
     d->suffix = suffix;
@@ -295,7 +300,8 @@ void FixedPointsSlider::paintEvent(QPaintEvent* event)
     painter.drawRoundedRect(QRect(d->leftMargin, trackY, trackWidth, trackHeight), rx, ry);
     painter.setBrush(QColor(QStringLiteral("#D7D8D9")));
     for (const auto& point : d->points)
-        painter.drawRect(QRect(d->pointX(*point), helpers::dpiScaledY(16), helpers::dpiScaledX(2), helpers::dpiScaledY(24)));
+        painter.drawRect(QRect(
+            d->pointX(*point), helpers::dpiScaledY(16), helpers::dpiScaledX(2), helpers::dpiScaledY(24)));
     painter.setBrush(QColor(QStringLiteral("#1795D2")));
     painter.drawRoundedRect(QRect(d->leftMargin, trackY, d->handle->x(), trackHeight), rx, ry);
     painter.end();

@@ -43,6 +43,8 @@ public:
     // Emits nothing; a value without a point puts the handle at the left end.
     void setValue(int value);
     int value() const;
+    // The value as its point's label shows it, with the suffix.
+    QString valueText() const;
     // The point's label turns green, for good.
     void highlightPoint(int value);
     // Where a point of that position stands, for the current width.

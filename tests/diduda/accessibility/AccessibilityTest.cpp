@@ -1,6 +1,8 @@
 #include "diduda/AccessibleFactory.h"
 
+#include "diduda/AccessibleNames.h"
 #include "diduda/BaseButton.h"
+#include "diduda/ButtonGroup.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ClickableLabel.h"
 #include "diduda/ComboBox.h"
@@ -10,6 +12,7 @@
 #include "diduda/IconedButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/List.h"
+#include "diduda/PlainText.h"
 #include "diduda/RadioButton.h"
 
 #include <QAccessible>
@@ -91,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Table, AccessibleFactoryClasses,
             QAccessible::Button },
         AccessibleFactoryCase { "CheckBox", [] { return new diduda::CheckBox(); }, QAccessible::CheckBox },
         AccessibleFactoryCase {
-            "RadioButton", [] { return new diduda::RadioButton(); }, QAccessible::CheckBox },
+            "RadioButton", [] { return new diduda::RadioButton(); }, QAccessible::RadioButton },
+        AccessibleFactoryCase { "PlainText", [] { return new diduda::PlainText(QStringLiteral("Hello")); },
+            QAccessible::StaticText },
         AccessibleFactoryCase {
             "ClickableLabel", [] { return new diduda::ClickableLabel(); }, QAccessible::Button },
         AccessibleFactoryCase { "ComboBox", [] { return new diduda::ComboBox(); }, QAccessible::ComboBox },
@@ -165,19 +170,146 @@ TEST(AccessibleButtons, DisabledButtonOffersNoPressAndIgnoresItButLogs)
     EXPECT_EQ(AccessibilityLogCapture::lines().value(1), QStringLiteral("doAction \"Press\""));
 }
 
-TEST(AccessibleButtons, NamedByAccessibleNameElseObjectName)
+// What a reader says for a control: the text a sighted user reads on or beside it, never its
+// object name.
+struct ReadableNameCase
 {
-    diduda::BaseButton button;
-    QAccessibleInterface* iface = accessibleOf(&button);
-    EXPECT_TRUE(button.objectName().startsWith(QStringLiteral("BaseButton")));
-    EXPECT_EQ(iface->text(QAccessible::Name), button.objectName());
-    button.setAccessibleName(QStringLiteral("Send"));
-    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Send"));
+    const char* name;
+    // Builds the control inside `window`; the control is the one named.
+    std::function<QWidget*(QWidget* window)> make;
+    const char* said;
+};
 
+class ReadableNames : public ::testing::TestWithParam<ReadableNameCase>
+{
+};
+
+TEST_P(ReadableNames, SayWhatTheControlShows)
+{
+    QWidget window;
+    QWidget* control = GetParam().make(&window);
+    QAccessibleInterface* iface = accessibleOf(control);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(GetParam().said));
+    EXPECT_NE(iface->text(QAccessible::Name), control->objectName());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadableNames,
+    ::testing::Values(ReadableNameCase { "ObjectNameIsNeverSaid",
+                          [](QWidget* w) { return new diduda::BaseButton(w); }, "" },
+        ReadableNameCase { "OwnTextBeforeAGivenName",
+            [](QWidget* w) {
+                auto* button = new diduda::FlatButton(QStringLiteral("Log In"), w);
+                button->setAccessibleName(QStringLiteral("Login (Button)"));
+                return button;
+            },
+            "Log In" },
+        ReadableNameCase { "MarkupAndAmpersandRead",
+            [](QWidget* w) {
+                return new diduda::FlatButton(QStringLiteral("Video &amp; Audio <b>now</b>"), w);
+            },
+            "Video & Audio now" },
+        ReadableNameCase { "IconButtonByItsToolTip",
+            [](QWidget* w) {
+                auto* button = new diduda::IconedButton(QStringLiteral(":/assets/win/close_button"), w);
+                button->setToolTip(QStringLiteral("Change your settings"));
+                return button;
+            },
+            "Change your settings" },
+        ReadableNameCase { "FieldByTheLabelAboveIt",
+            [](QWidget* w) {
+                auto* box = new diduda::ComboBox(w);
+                auto* caption = new diduda::PlainText(QStringLiteral("LANGUAGE"), w);
+                diduda::setAccessibleLabel(box, caption);
+                box->setAccessibleName(QStringLiteral("Language Combo Box"));
+                return box;
+            },
+            "LANGUAGE" },
+        ReadableNameCase { "GivenNameWhenNothingShows",
+            [](QWidget* w) {
+                auto* button = new diduda::BaseButton(w);
+                button->setAccessibleName(QStringLiteral("Minimize"));
+                return button;
+            },
+            "Minimize" },
+        ReadableNameCase { "EditByItsPlaceholder",
+            [](QWidget* w) {
+                auto* edit = new diduda::LineEdit(w);
+                edit->setPlaceholderText(QStringLiteral("Password"));
+                return edit;
+            },
+            "Password" },
+        ReadableNameCase { "CompositeByTheTextsInside",
+            [](QWidget* w) {
+                auto* row = new diduda::BaseButton(w);
+                new diduda::PlainText(QStringLiteral("alice"), row);
+                new diduda::PlainText(QStringLiteral("Online"), row);
+                return row;
+            },
+            "alice, Online" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadableNamesFollow, TheLabelsLanguageAndTheLabelGone)
+{
+    QWidget window;
+    auto* box = new diduda::ComboBox(&window);
+    auto* caption = new diduda::PlainText(QStringLiteral("LANGUAGE"), &window);
+    diduda::setAccessibleLabel(box, caption);
+    QAccessibleInterface* iface = accessibleOf(box);
+    caption->setText(QStringLiteral("SPRACHE"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("SPRACHE"));
+    delete caption;
+    EXPECT_EQ(iface->text(QAccessible::Name), QString());
+}
+
+TEST(AccessibleButtons, RolesAsTheyWork)
+{
+    QWidget window;
+    diduda::ButtonGroup group(&window);
+    auto* exclusive = new diduda::FlatButton(QStringLiteral("Small"), &window);
+    exclusive->setCheckable(true);
+    group.addButton(exclusive, 0);
+    EXPECT_EQ(accessibleOf(exclusive)->role(), QAccessible::RadioButton);
+    auto* page = new diduda::FlatButton(QStringLiteral("General"), &window);
+    page->setCheckable(true);
+    diduda::setAccessibleRole(page, QAccessible::PageTab);
+    EXPECT_EQ(accessibleOf(page)->role(), QAccessible::PageTab);
+    auto* toggle = new diduda::FlatButton(QStringLiteral("Mute"), &window);
+    toggle->setCheckable(true);
+    EXPECT_EQ(accessibleOf(toggle)->role(), QAccessible::CheckBox);
+}
+
+TEST(AccessibleTexts, LinksAreChildrenAPressActivates)
+{
+    diduda::PlainText text;
+    text.setTextFormat(Qt::RichText);
+    text.setText(QStringLiteral("Accept our <a href=\"show_privacy\">Privacy <b>Policy</b></a> and "
+                                "<a href=\"show_terms\">Terms</a>."));
+    QAccessibleInterface* iface = accessibleOf(&text);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Accept our Privacy Policy and Terms."));
+    ASSERT_EQ(iface->childCount(), 2);
+    QAccessibleInterface* terms = iface->child(1);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->role(), QAccessible::Link);
+    EXPECT_EQ(terms->text(QAccessible::Name), QStringLiteral("Terms"));
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), QStringLiteral("Privacy Policy"));
+    EXPECT_EQ(iface->indexOfChild(terms), 1);
+    QSignalSpy activated(&text, &diduda::PlainText::linkActivated);
+    terms->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toString(), QStringLiteral("show_terms"));
+
+    diduda::setAccessibleRole(&text, QAccessible::Heading);
+    EXPECT_EQ(iface->role(), QAccessible::Heading);
+}
+
+TEST(AccessibleLabels, AClickableLabelPresses)
+{
     diduda::ClickableLabel label;
-    label.setObjectName(QStringLiteral("forgotPassword"));
+    label.setToolTip(QStringLiteral("Forgot password?"));
     QAccessibleInterface* labelIface = accessibleOf(&label);
-    EXPECT_EQ(labelIface->text(QAccessible::Name), QStringLiteral("forgotPassword"));
+    EXPECT_EQ(labelIface->text(QAccessible::Name), QStringLiteral("Forgot password?"));
     QSignalSpy clicked(&label, &diduda::ClickableLabel::clicked);
     labelIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicked.count(), 1);
@@ -294,10 +426,11 @@ TEST_F(AccessibleLineEditTest, OffsetMinusTwoIsTheCursorAndRangesAreChecked)
     EXPECT_EQ(end, 3);
 }
 
-TEST_F(AccessibleLineEditTest, DescriptionFallsBackToThePlaceholder)
+TEST_F(AccessibleLineEditTest, NamedByThePlaceholderDescribedApart)
 {
     edit_.setPlaceholderText(QStringLiteral("Nickname"));
-    EXPECT_EQ(iface_->text(QAccessible::Description), QStringLiteral("Nickname"));
+    EXPECT_EQ(iface_->text(QAccessible::Name), QStringLiteral("Nickname"));
+    EXPECT_EQ(iface_->text(QAccessible::Description), QString());
     edit_.setAccessibleDescription(QStringLiteral("Your nickname"));
     EXPECT_EQ(iface_->text(QAccessible::Description), QStringLiteral("Your nickname"));
 }

@@ -33,9 +33,9 @@
 #include "ui/ads/ViewWidget.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/controls/EmojiTextEdit.h"
+#include "ui/helpers/MainViewState.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
-#include "ui/helpers/MainViewState.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
@@ -156,7 +156,8 @@ protected:
     {
         QStringList visited;
         for (int i = 0; i < 80; ++i) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
             if (focused && reached(focused))
                 return ::testing::AssertionSuccess();
@@ -187,7 +188,8 @@ protected:
         for (auto* ring : view->findChildren<diduda::FocusFrame*>()) {
             if (!ring->isVisible() || !ring->parentWidget())
                 continue;
-            for (QWidget* row : ring->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* row :
+                ring->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (row != ring && row->isVisible() && row->geometry() == ring->geometry())
                     return true;
             }
@@ -329,7 +331,8 @@ protected:
     {
         ASSERT_EQ(QApplication::focusWidget(), before) << focusName().toStdString();
         key(Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
             << focusName().toStdString();
         // Inside, the page's link and then its button take the Tabs (the page keeps them in order).
         for (int i = 0; i < kAdPageStops; ++i)
@@ -338,7 +341,8 @@ protected:
             << focusName().toStdString();
         EXPECT_TRUE(ringed(removeAds));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
             << focusName().toStdString();
         // The page hands Shift+Tab from its first link back to the stop before it, not to the box
         // around it.
@@ -504,7 +508,8 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
             // its caret, the page draws its own.
             const bool text = qobject_cast<QLineEdit*>(now) || qobject_cast<QTextEdit*>(now);
             auto* list = qobject_cast<ui::contact_list::ContactListWidget*>(now);
-            const bool rows = dynamic_cast<ui::rooms::RoomsTableView*>(now) || dynamic_cast<ui::rooms::RoomsTreeView*>(now);
+            const bool rows = dynamic_cast<ui::rooms::RoomsTableView*>(now)
+                || dynamic_cast<ui::rooms::RoomsTreeView*>(now);
             const auto ringShows = [&] {
                 if (list)
                     return ringedRow(list) != nullptr;
@@ -559,7 +564,8 @@ void KeyboardRoadsEndToEnd::walksInReadingOrder(
         << "without a ring shown: " << unringedForward.join(QLatin1String(", ")).toStdString();
     // A box that hands the focus to its own field on is reached with it.
     const auto reached = [&round](QWidget* w) {
-        return std::any_of(round.cbegin(), round.cend(), [w](QWidget* stop) { return w == stop || w->isAncestorOf(stop); });
+        return std::any_of(
+            round.cbegin(), round.cend(), [w](QWidget* stop) { return w == stop || w->isAncestorOf(stop); });
     };
     for (int p = 0; p < panels.widgets.size(); ++p) {
         for (QWidget* w : panels.widgets.at(p)->findChildren<QWidget*>()) {
@@ -617,8 +623,10 @@ QVector<QWidget*> KeyboardRoadsEndToEnd::expectTheLeftColumnsControlsIn(
         EXPECT_EQ(header.size(), 1) << name;
         expected += header;
     }
-    const QVector<QWidget*> closes
-        = shown([](QWidget* w) { return w->accessibleName() == QLatin1String("Room close"); });
+    const QVector<QWidget*> closes = shown([](QWidget* w) {
+        return w->objectName().startsWith(QLatin1String("RoomItem_"))
+            && w->objectName().endsWith(QLatin1String("_CloseButton"));
+    });
     expected += closes;
     if (closes.isEmpty()) {
         const QVector<QWidget*> browse = shown([](QWidget* w) {
@@ -709,7 +717,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
             QUrl again = view->url();
             again.setQuery(again.query() + QStringLiteral("&again=1"));
             view->setUrl(again);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return pageRequests() > before && adPageInput(browser); }, kWaitMs));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return pageRequests() > before && adPageInput(browser); }, kWaitMs));
             ASSERT_TRUE(QTest::qWaitFor([&] { return pageHas(browser, "again"); }, kWaitMs));
         }
         ASSERT_NO_FATAL_FAILURE(tabInAndOutOfTheAd(browser, adultSwitch, removeAds));
@@ -721,7 +730,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     ASSERT_TRUE(allRooms);
     ui::rooms::RoomsTableView* table = allRooms->roomsView()->table();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return allRooms->isSearchVisible() && table->isVisible() && table->liveRowCount() > 0; }, kWaitMs));
+        [&] { return allRooms->isSearchVisible() && table->isVisible() && table->liveRowCount() > 0; },
+        kWaitMs));
 
     // Down goes on from the box into the results, ringing the first room; Down walks to the Lounge.
     key(Qt::Key_Down);
@@ -733,8 +743,10 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     ASSERT_EQ(ringedTile(table)->roomId(), lounge);
 
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->isCurrentRoom(lounge); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return main_->mainViewStateController()->isCurrentRoom(lounge); }, kWaitMs));
 
     // Once in, with its members listed (a line sent before stays in the box), the room hands the
     // keys to its edit box.
@@ -756,7 +768,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
         }
         return lines;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return aliceSaid().contains(QStringLiteral("hello from the keys")); }, kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return aliceSaid().contains(QStringLiteral("hello from the keys")); }, kWaitMs))
         << aliceSaid().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 
@@ -811,12 +824,14 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     EXPECT_TRUE(ringed(leave));
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session->waitingList()->contains(world::alice); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == join && join->isVisible(); }, kWaitMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == join && join->isVisible(); }, kWaitMs))
         << focusName().toStdString();
     EXPECT_TRUE(ringed(join));
 
     ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return leftPanel->isAncestorOf(QApplication::focusWidget()); }));
-    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget())) << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget()))
+        << stops.join(QLatin1Char(' ')).toStdString();
     // On through the left column and the room's name and buttons to its ad: the page, then its
     // Remove Ads, ringed; then the box again.
     stops.clear();
@@ -858,7 +873,8 @@ TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWrites
     ui::im::ImEditMessageWidget* editor = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (auto* im : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+            for (auto* im :
+                main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
                 if (im->isVisible())
                     editor = im->findChild<ui::im::ImEditMessageWidget*>();
             }
@@ -1033,7 +1049,6 @@ protected:
     }
 
     void walkTheRoomBrowser();
-
 };
 
 TEST_F(MultiWindowKeyboardRoadsEndToEnd, TabWalksARoomInItsOwnWindowInReadingOrderAndShiftTabBack)
@@ -1135,7 +1150,8 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
         [&] { return (browser = inAWindowOfItsOwn<ui::widgets::RoomBrowserWidget>()) != nullptr; }, kWaitMs));
     QWidget* browserWindow = browser->window();
     ASSERT_TRUE(activated(browserWindow));
-    for (const auto tab : { ui::widgets::RoomBrowserWidget::AllRooms, ui::widgets::RoomBrowserWidget::MyRooms }) {
+    for (const auto tab :
+        { ui::widgets::RoomBrowserWidget::AllRooms, ui::widgets::RoomBrowserWidget::MyRooms }) {
         SCOPED_TRACE(int(tab));
         browser->showTab(tab);
         auto* stack = browser->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -1144,7 +1160,10 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
         if (tab == ui::widgets::RoomBrowserWidget::AllRooms) {
             ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return allRooms->roomsView()->table()->isVisible() && allRooms->roomsView()->table()->liveRowCount() > 0; },
+                [&] {
+                    return allRooms->roomsView()->table()->isVisible()
+                        && allRooms->roomsView()->table()->liveRowCount() > 0;
+                },
                 kWaitMs));
         }
         ui::ads::ViewWidget* ad = nullptr;
@@ -1157,7 +1176,8 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
         ReadingPanels panels;
         addWindowHeader(&panels, browserWindow);
         panels.add(QStringLiteral("header"), browser->searchBox()->parentWidget());
-        panels.add(QStringLiteral("top ad"), browser->topAdView() && browser->topAdView()->isVisible() ? browser->topAdView() : nullptr);
+        panels.add(QStringLiteral("top ad"),
+            browser->topAdView() && browser->topAdView()->isVisible() ? browser->topAdView() : nullptr);
         panels.add(QStringLiteral("list"), stack->currentWidget());
         panels.add(QStringLiteral("right ad"),
             browser->rightAdView() && browser->rightAdView()->isVisible() ? browser->rightAdView() : nullptr);
@@ -1174,7 +1194,8 @@ void MultiWindowKeyboardRoadsEndToEnd::walkTheRoomBrowser()
             for (QWidget* up = button->parentWidget(); up && !inRow; up = up->parentWidget())
                 inRow = dynamic_cast<ui::rooms::RoomsTableView*>(up) != nullptr;
             if (button->isVisible() && button->isEnabled() && !inRow)
-                EXPECT_TRUE(round.contains(button)) << button->accessibleName().toStdString() << " not reached";
+                EXPECT_TRUE(round.contains(button))
+                    << button->accessibleName().toStdString() << " not reached";
         }
         for (QWidget* stop : round)
             EXPECT_EQ(stop->window(), browserWindow) << describe(panels, round);

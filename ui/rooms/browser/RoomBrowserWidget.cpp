@@ -12,13 +12,10 @@
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
 #include "core/utils/DeferredCall.h"
 #include "core/utils/EventSpy.h"
 #include "core/web/WebEventsListener.h"
-#include "domain/analytics/Analytics.h"
-#include "domain/settings/SettingsRepository.h"
-#include "duzi/svg/CachedSvgPixmap.h"
-#include "core/session/SessionState.h"
 #include "diduda/EditEventListener.h"
 #include "diduda/FocusOrder.h"
 #include "diduda/Separator.h"
@@ -26,44 +23,47 @@
 #include "diduda/TabScrollerButton.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/gateway/PrivateRoomRecords.h"
+#include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/ads/AdsNotifierComponent.h"
-#include "ui/controls/CheckBox18Plus.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
+#include "ui/controls/CheckBox18Plus.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
-#include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/rooms/browser/RoomsView.h"
+#include "ui/style/Presets.h"
 #include "ui/widgets/SearchEditWidget.h"
-#include "ui/menu_events/Listener.h"
-#include "ui/menu_events/MenuEvent.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
-#include "ui/style/Presets.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QUrlQuery>
 #include <QStackedWidget>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,7 +80,9 @@ constexpr int kTabSpacing = 29;
 
 } // namespace
 
-class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener, public diduda::EditEventListener
+class RoomBrowserWidgetPrivate : public QObject,
+                                 public menu_events::IListener,
+                                 public diduda::EditEventListener
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
@@ -195,7 +197,8 @@ public:
         featuredTab->setToolTip(
             QCoreApplication::translate("General", "View our most popular and interesting chat rooms"));
         allRoomsTab->setToolTip(QCoreApplication::translate("General", "Browse all chat rooms by category"));
-        myRoomsTab->setToolTip(QCoreApplication::translate("General", "View chat rooms you Admin and Follow"));
+        myRoomsTab->setToolTip(
+            QCoreApplication::translate("General", "View chat rooms you Admin and Follow"));
         search->setPlaceholderText(QCoreApplication::translate("General", "Search Room"));
         search->setToolTip(QCoreApplication::translate("General", "Search for chat rooms using keywords"));
         updateAdultSwitch();
@@ -204,7 +207,7 @@ public:
     // Each tab is as wide as its text in its own font, plus a little air.
     void fitTabButtons()
     {
-        for (diduda::TabScrollerButton* tab : {featuredTab, allRoomsTab, myRoomsTab})
+        for (diduda::TabScrollerButton* tab : { featuredTab, allRoomsTab, myRoomsTab })
             tab->setFixedWidth(QFontMetrics(tab->font()).horizontalAdvance(tab->text()) + 10);
         fitSearchBeside();
     }
@@ -219,13 +222,14 @@ public:
         // The row: the tabs, the spacing between them and the frame's margins.
         int tabs = 0;
         int shown = 0;
-        for (diduda::TabScrollerButton* tab : {featuredTab, allRoomsTab, myRoomsTab}) {
+        for (diduda::TabScrollerButton* tab : { featuredTab, allRoomsTab, myRoomsTab }) {
             if (!tab->isHidden()) {
                 tabs += tab->width();
                 ++shown;
             }
         }
-        tabs += std::max(0, shown - 1) * ui::helpers::dpiScaledX(kTabSpacing) + ui::helpers::dpiScaledX(2 + 2);
+        tabs
+            += std::max(0, shown - 1) * ui::helpers::dpiScaledX(kTabSpacing) + ui::helpers::dpiScaledX(2 + 2);
         const int room = tabScroller->width() - tabs;
         const int width = std::clamp(search->width() + room, ui::helpers::dpiScaledX(kSearchLeastWidth),
             ui::helpers::dpiScaledX(kSearchWidth));
@@ -286,8 +290,10 @@ public:
         const bool disabled = locator && locator->router() && locator->router()->isAdultContentDisabled();
         adultSwitch->setVisible(filter && allowed && !disabled);
         adultSwitch->setToolTip(adultSwitch->isChecked()
-                ? QCoreApplication::translate("General", "18+ Rooms are currently shown.\nClick to hide all 18+ Rooms")
-                : QCoreApplication::translate("General", "18+ rooms are currently hidden.\nClick to show 18+ rooms"));
+                ? QCoreApplication::translate(
+                    "General", "18+ Rooms are currently shown.\nClick to hide all 18+ Rooms")
+                : QCoreApplication::translate(
+                    "General", "18+ rooms are currently hidden.\nClick to show 18+ rooms"));
     }
 
     // The switch follows every answer, a dismissed box included: the button flipped itself already.
@@ -323,16 +329,18 @@ public:
             return;
         }
         auto* reply = showAdultContentWarning();
-        QObject::connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, categoryId, subcategoryId] {
-            if (reply->hasValue() && reply->value())
-                allRooms->showCategory(categoryId, subcategoryId);
-        });
+        QObject::connect(
+            reply, &duzi::base::BaseReply::ready, this, [this, reply, categoryId, subcategoryId] {
+                if (reply->hasValue() && reply->value())
+                    allRooms->showCategory(categoryId, subcategoryId);
+            });
     }
 
     void updateJoinInvisible(bool value)
     {
         core::Core* locator = core::Core::instance();
-        joinInvisible->setVisible(locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff());
+        joinInvisible->setVisible(
+            locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff());
         joinInvisible->setChecked(value);
     }
 
@@ -371,8 +379,8 @@ public:
             [roomId] { core::events::Bus::send(new core::events::CopyQuickJoinRoomCodeEvent(roomId)); });
         const bool followed = browser->isFollowedFavorite(roomId);
         if (followed) {
-            QAction* unfollow
-                = contextMenu->addTextAction(QCoreApplication::translate("ContactList", "Unfollow Chat Room"));
+            QAction* unfollow = contextMenu->addTextAction(
+                QCoreApplication::translate("ContactList", "Unfollow Chat Room"));
             QObject::connect(unfollow, &QAction::triggered, this, [roomId] {
                 if (auto* browser = roomBrowser())
                     browser->removeFavorite(roomId);
@@ -385,19 +393,25 @@ public:
                     browser->addFavorite(roomId);
             });
         }
-        const QSharedPointer<core::rooms::IInfo> info = roomId.isPrivate() ? browser->roomInfo(roomId) : nullptr;
+        const QSharedPointer<core::rooms::IInfo> info
+            = roomId.isPrivate() ? browser->roomInfo(roomId) : nullptr;
         if (info && info->ownerUserId() == myUid() && myUid() != 0) {
-            QAction* remove = contextMenu->addTextAction(QCoreApplication::translate("RoomsBrowser", "Delete this room"));
+            QAction* remove
+                = contextMenu->addTextAction(QCoreApplication::translate("RoomsBrowser", "Delete this room"));
             QObject::connect(remove, &QAction::triggered, this, [this, roomId] { deleteRoom(roomId); });
         }
-        auto* muted = createNotificationLevelAction(QCoreApplication::translate("General", "None (muted)"), entries);
-        auto* mentions = createNotificationLevelAction(QCoreApplication::translate("General", "All Mentions"), entries);
+        auto* muted
+            = createNotificationLevelAction(QCoreApplication::translate("General", "None (muted)"), entries);
+        auto* mentions
+            = createNotificationLevelAction(QCoreApplication::translate("General", "All Mentions"), entries);
         auto* group = new QActionGroup(entries);
         group->setExclusive(true);
         group->addAction(muted);
         group->addAction(mentions);
-        QObject::connect(muted, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 0); });
-        QObject::connect(mentions, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 1); });
+        QObject::connect(
+            muted, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 0); });
+        QObject::connect(
+            mentions, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 1); });
         if (followed) {
             const int level = browser->notificationLevel(roomId);
             muted->setChecked(level == 0);
@@ -413,13 +427,15 @@ public:
             QAction* copyGid = contextMenu->addTextAction(QStringLiteral("Copy GID"));
             QObject::connect(copyGid, &QAction::triggered, this, [roomId] {
                 if (roomId.hasGroupId())
-                    QGuiApplication::clipboard()->setText(QString::number(roomId.groupId()), QClipboard::Clipboard);
+                    QGuiApplication::clipboard()->setText(
+                        QString::number(roomId.groupId()), QClipboard::Clipboard);
             });
         }
         if (roomId.isPrivate()) {
             const QSharedPointer<core::rooms::IInfo> owner = browser->roomInfo(roomId);
             contextMenu->addSeparator();
-            contextMenu->addAction(new rooms::PrivateRoomOwnerAction(owner ? owner->ownerName() : QString(), entries));
+            contextMenu->addAction(
+                new rooms::PrivateRoomOwnerAction(owner ? owner->ownerName() : QString(), entries));
         }
         contextMenu->exec(QCursor::pos());
         if (alive)
@@ -447,8 +463,9 @@ public:
     {
         auto* message = new zez::ZezInfoMessage();
         message->setTitle(QCoreApplication::translate("RoomsBrowser", "Failed to delete private room"));
-        message->setText(error && !error->isEmpty() ? *error
-                                                    : QCoreApplication::translate("RoomsBrowser", "Unknown error"));
+        message->setText(error && !error->isEmpty()
+                ? *error
+                : QCoreApplication::translate("RoomsBrowser", "Unknown error"));
         message->showOver(q);
     }
 
@@ -459,7 +476,8 @@ public:
                 return;
             core::Core* locator = core::Core::instance();
             core::rooms::RoomBrowser* browser = roomBrowser();
-            const QString token = browser && roomId.hasPrivateId() ? browser->joinToken(roomId.privateId()) : QString();
+            const QString token
+                = browser && roomId.hasPrivateId() ? browser->joinToken(roomId.privateId()) : QString();
             // Without the room's token there is nothing the service could delete.
             if (token.isEmpty() || !locator || !locator->privateRoomsApi()) {
                 qWarning("Room browser: no join token to delete private room %d", roomId.privateId());
@@ -520,8 +538,8 @@ public:
         if (stack->count() <= RoomBrowserWidget::CreatePrivateRoom) {
             QWidget* page = createPrivateRoom->widget(q);
             stack->addWidget(page);
-            QObject::connect(createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::finished, page,
-                [this, page] {
+            QObject::connect(
+                createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::finished, page, [this, page] {
                     showMyRoomsReloaded();
                     page->close();
                     stack->removeWidget(page);
@@ -555,8 +573,10 @@ public:
         case core::events::RoomBrowserContextMenuRequested::kType:
             // Queued for the same reason as the views' requests: the menu's loop must not run
             // inside the sender's delivery.
-            QMetaObject::invokeMethod(this,
-                [this, roomId = static_cast<core::events::RoomBrowserContextMenuRequested*>(event)->roomId()] {
+            QMetaObject::invokeMethod(
+                this,
+                [this,
+                    roomId = static_cast<core::events::RoomBrowserContextMenuRequested*>(event)->roomId()] {
                     showContextMenu(roomId);
                 },
                 Qt::QueuedConnection);
@@ -800,7 +820,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->search->setEditContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 2, 0, 0)));
     d->search->setMaxLength(core::Router::roomSearchMaxLength());
     d->search->setEditAccessibleName(QStringLiteral("Search Room"));
-    d->search->setSearchButtonAccessibleName(QStringLiteral("Start Search"));
+    d->search->setSearchButtonAccessibleName(QCoreApplication::translate("General", "Start Search"));
     d->search->lineEdit()->installEventFilter(d.get());
     d->tabScroller->installEventFilter(d.get());
 
@@ -827,10 +847,12 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     headerLayout->addWidget(d->icon, 0, Qt::AlignBottom);
     headerLayout->addSpacing(ui::helpers::dpiScaledX(3));
     headerLayout->addWidget(d->tabScroller, 0, Qt::AlignBottom);
-    headerLayout->addItem(new QSpacerItem(0, ui::helpers::dpiScaledY(10), QSizePolicy::Minimum, QSizePolicy::Minimum));
+    headerLayout->addItem(
+        new QSpacerItem(0, ui::helpers::dpiScaledY(10), QSizePolicy::Minimum, QSizePolicy::Minimum));
     headerLayout->addLayout(controls);
     headerLayout->setAlignment(controls, Qt::AlignBottom);
-    headerLayout->addItem(new QSpacerItem(ui::helpers::dpiScaledX(10), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    headerLayout->addItem(
+        new QSpacerItem(ui::helpers::dpiScaledX(10), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     d->featured = new web::PageWebViewController(
         directoryDiscoverUrl, QStringLiteral("Discover"), featuredPageOptions(), this);
@@ -848,17 +870,24 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::roomCreated, d.get(),
         [this](int privateId) { d->joinCreatedPrivateRoom(privateId); });
     connect(d->allRooms, &rooms::AllRoomsBrowserController::allowAdultContentRequested, d.get(),
-        [this](int categoryId, int subcategoryId) { d->onAllowAdultContentRequested(categoryId, subcategoryId); });
+        [this](int categoryId, int subcategoryId) {
+            d->onAllowAdultContentRequested(categoryId, subcategoryId);
+        });
     // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
-    connect(d->allRooms, &rooms::AllRoomsBrowserController::contextMenuRequested, d.get(),
+    connect(
+        d->allRooms, &rooms::AllRoomsBrowserController::contextMenuRequested, d.get(),
         [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
-    connect(d->myRooms, &rooms::MyRoomsBrowserController::contextMenuRequested, d.get(),
+    connect(
+        d->myRooms, &rooms::MyRoomsBrowserController::contextMenuRequested, d.get(),
         [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
     if (core::rooms::RoomBrowser* browser = RoomBrowserWidgetPrivate::roomBrowser()) {
         if (browser->adultFilter())
-            connect(browser->adultFilter(), &core::rooms::IFilter::changed, d.get(), [this] { d->updateAdultSwitch(); });
+            connect(browser->adultFilter(), &core::rooms::IFilter::changed, d.get(),
+                [this] { d->updateAdultSwitch(); });
         connect(browser, &core::rooms::RoomBrowser::roomUpdateNotificationLevelError, d.get(),
-            [this](const std::optional<QString>& error) { zez::showRoomNotificationLevelError(error, window()); });
+            [this](const std::optional<QString>& error) {
+                zez::showRoomNotificationLevelError(error, window());
+            });
     }
 
     d->topAdLayout = new QHBoxLayout();
@@ -921,14 +950,15 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
         }
         if (core::MyUserInfo* me = locator->myUserInfo()) {
             connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });
-            connect(me, &core::MyUserInfo::adultRoomsAllowedChanged, d.get(), [this] { d->updateAdultSwitch(); });
+            connect(
+                me, &core::MyUserInfo::adultRoomsAllowedChanged, d.get(), [this] { d->updateAdultSwitch(); });
         }
         // Staff only; the box mirrors the room manager's flag, and only a click changes it.
         if (core::rooms::Manager* manager = locator->roomManager()) {
-            connect(d->joinInvisible, &QAbstractButton::clicked, manager, &core::rooms::Manager::setJoinAsInvisible);
-            connect(manager, &core::rooms::Manager::joinAsInvisibleChanged, this, [this](bool value) {
-                d->updateJoinInvisible(value);
-            });
+            connect(d->joinInvisible, &QAbstractButton::clicked, manager,
+                &core::rooms::Manager::setJoinAsInvisible);
+            connect(manager, &core::rooms::Manager::joinAsInvisibleChanged, this,
+                [this](bool value) { d->updateJoinInvisible(value); });
             d->updateJoinInvisible(manager->joinAsInvisible());
         } else {
             d->updateJoinInvisible(false);

@@ -11,13 +11,13 @@
 #include "ui/widgets/WhisperLabel.h"
 
 #include <QCoreApplication>
-#include <QtMath>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -60,8 +60,7 @@ void RoomEditMessageWidgetPrivate::build()
     editField = ui::widgets::createMessageTextEdit(q);
     editField->setObjectName(QStringLiteral("RoomEditField"));
     editField->setMinimumHeight(dpiScaledY(26));
-    editField->setAccessibleName(QStringLiteral("Send message"));
-    editField->setAccessibleDescription(QStringLiteral("Send message"));
+    editField->setAccessibleName(QCoreApplication::translate("General", "Send message"));
     editField->installEventFilter(this);
     emojiButton->installEventFilter(this);
 
@@ -204,7 +203,8 @@ void RoomEditMessageWidgetPrivate::enterWhisperMode()
 
 void RoomEditMessageWidgetPrivate::retranslate()
 {
-    sendGiftButton->setToolTip(editBoxText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
+    sendGiftButton->setToolTip(
+        editBoxText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
     editField->setPlaceholderText(editBoxText(QT_TRANSLATE_NOOP("General", "Write a message...")));
     keepRoomForHint();
     emojiButton->setToolTip(editBoxText(QT_TRANSLATE_NOOP("General", "Insert emoji or sticker")));
@@ -556,8 +556,8 @@ void RoomEditMessageWidget::paintEvent(QPaintEvent*)
     pen.setWidth(dpiScaledX(2));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(
-        contentsRect().marginsRemoved(dpiScaledMargins(QMargins(1, 1, 1, 1))), dpiScaledXF(2), dpiScaledYF(2));
+    painter.drawRoundedRect(contentsRect().marginsRemoved(dpiScaledMargins(QMargins(1, 1, 1, 1))),
+        dpiScaledXF(2), dpiScaledYF(2));
 }
 
 void RoomEditMessageWidget::changeEvent(QEvent* event)

@@ -16,6 +16,8 @@
 #include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -106,6 +108,8 @@ diduda::IconedButton* searchIconButton(QWidget* parent)
     button->setIconSize(button->imageSize());
     button->setAnimationDuration(100);
     button->setCursor(Qt::PointingHandCursor);
+    // It shows no text: a reader says what it does.
+    button->setAccessibleName(QCoreApplication::translate("General", "Search"));
     return button;
 }
 
@@ -590,7 +594,8 @@ void MicQueueTitleItemWidget::setUnrestrictAllButtonText(const QString& text)
     d->unrestrictAllButton->setText(text);
 }
 
-void MicQueueTitleItemWidgetPrivate::setShown(diduda::FlatButton* button, bool visible, diduda::FlatButton* other)
+void MicQueueTitleItemWidgetPrivate::setShown(
+    diduda::FlatButton* button, bool visible, diduda::FlatButton* other)
 {
     if (!visible && button->hasFocus()) {
         if (!other->isHidden()) {
@@ -670,6 +675,14 @@ void MicQueueTitleItemWidget::resizeEvent(QResizeEvent* event)
 {
     fitContainer(d->container, width());
     diduda::ListItem::resizeEvent(event);
+}
+
+void MicQueueTitleItemWidget::changeEvent(QEvent* event)
+{
+    // The magnifier shows no text: a reader says what it does, in the language shown.
+    if (event->type() == QEvent::LanguageChange)
+        d->searchButton->setAccessibleName(QCoreApplication::translate("General", "Search"));
+    diduda::ListItem::changeEvent(event);
 }
 
 // --- search rows

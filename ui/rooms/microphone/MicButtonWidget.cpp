@@ -157,8 +157,7 @@ MicButtonWidget::MicButtonWidget(QWidget* parent)
     d->menuButton->setAnimationDuration(0);
     d->menuButton->setCursor(Qt::PointingHandCursor);
     d->menuButton->setFocusPolicy(Qt::TabFocus);
-    d->menuButton->setAccessibleName(QStringLiteral("Show Mic Menu"));
-    d->menuButton->setAccessibleDescription(QStringLiteral("Show Mic Menu"));
+    d->menuButton->setAccessibleName(QCoreApplication::translate("General", "Show Mic Menu"));
     connect(d->menuButton, &diduda::BaseButton::clicked, this, [this] { emit menuButtonClicked(); });
 
     d->createButtonForMode();

@@ -233,13 +233,13 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     webcamButton = createTopCameraToggleButton();
     webcamButton->setParent(q);
     webcamButton->setObjectName(QStringLiteral("Room_Top_WebcamButton"));
-    webcamButton->setToggleAccessibleName(QStringLiteral("Toggle Webcam"));
-    webcamButton->setMenuAccessibleName(QStringLiteral("Show Webcam Menu"));
+    webcamButton->setToggleAccessibleName(QCoreApplication::translate("General", "Toggle Webcam"));
+    webcamButton->setMenuAccessibleName(QCoreApplication::translate("General", "Show Webcam Menu"));
     speakerButton = createTopSpeakerToggleButton();
     speakerButton->setParent(q);
     speakerButton->setObjectName(QStringLiteral("Room_Top_AudioButton"));
-    speakerButton->setToggleAccessibleName(QStringLiteral("Toggle Speaker"));
-    speakerButton->setMenuAccessibleName(QStringLiteral("Show Speaker Menu"));
+    speakerButton->setToggleAccessibleName(QCoreApplication::translate("General", "Toggle Speaker"));
+    speakerButton->setMenuAccessibleName(QCoreApplication::translate("General", "Show Speaker Menu"));
 
     menuButton = makeTopButton(QStringLiteral(":/resources/images/common/top_button_menu"), q);
     menuButton->setObjectName(QStringLiteral("Room_Top_MenuButton"));
@@ -400,8 +400,10 @@ void RoomTopPanelWidgetPrivate::retranslate()
     const QString roomInfo = generalText(QT_TRANSLATE_NOOP("General", "Click to view chat room info page"));
     avatar->setToolTip(roomInfo);
     roomName->setToolTip(roomInfo);
-    inviteButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "Invite a Brevont member or share this room with friends")));
-    giftButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
+    inviteButton->setToolTip(
+        generalText(QT_TRANSLATE_NOOP("General", "Invite a Brevont member or share this room with friends")));
+    giftButton->setToolTip(
+        generalText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
     menuButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "More options")));
     endCallButton->setText(generalText(QT_TRANSLATE_NOOP("General", "End Call")));
     setAccessibleText(endCallButton, generalText(QT_TRANSLATE_NOOP("General", "End Call")));
@@ -412,8 +414,10 @@ void RoomTopPanelWidgetPrivate::retranslate()
     refreshCams();
     refreshSpeakerToolTip();
     micButton->setToolTip(micButton->isMicOff()
-            ? generalText(QT_TRANSLATE_NOOP("General", "Your microphone is currently muted.\nClick to unmute"))
-            : generalText(QT_TRANSLATE_NOOP("General", "Your microphone is currently on.\nClick to mute your microphone")));
+            ? generalText(
+                QT_TRANSLATE_NOOP("General", "Your microphone is currently muted.\nClick to unmute"))
+            : generalText(QT_TRANSLATE_NOOP(
+                "General", "Your microphone is currently on.\nClick to mute your microphone")));
     refreshFollowText();
 }
 
@@ -421,7 +425,8 @@ void RoomTopPanelWidgetPrivate::refreshMembers()
 {
     const QString text = countText(memberCount);
     membersLabel->setText(text);
-    membersLabel->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "%1 members chatting in this room")).arg(text));
+    membersLabel->setToolTip(
+        generalText(QT_TRANSLATE_NOOP("General", "%1 members chatting in this room")).arg(text));
 }
 
 void RoomTopPanelWidgetPrivate::refreshCams()
@@ -435,8 +440,8 @@ void RoomTopPanelWidgetPrivate::refreshOwner()
 {
     ownerLabel->setText(ownerName);
     // The button draws its tool tip as plain text: the name reads as typed, in its own isolate.
-    ownerLabel->setToolTip(
-        generalText(QT_TRANSLATE_NOOP("General", "%1 created and owns this chat room")).arg(duzi::utils::displayedText(ownerName)));
+    ownerLabel->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "%1 created and owns this chat room"))
+                               .arg(duzi::utils::displayedText(ownerName)));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 
@@ -574,8 +579,8 @@ void RoomTopPanelWidget::setStatusMessage(const QString& text)
     const QSize iconSize = dpiScaledSize(QSize(11, 11));
     const QString icon
         = statusLinkIconBase64(QStringLiteral(":/resources/images/common/status_url_white.svg"), iconSize);
-    QString html = core::helpers::chatTextToHtml(
-        simplified.toHtmlEscaped(), translucentWhite(163), emojiSize, true);
+    QString html
+        = core::helpers::chatTextToHtml(simplified.toHtmlEscaped(), translucentWhite(163), emojiSize, true);
     if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
         duzi::parser::ParseOptions options;
         options.arguments[duzi::parser::LinkIcon] = { icon, iconSize.width(), iconSize.height() };
