@@ -788,8 +788,11 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     EXPECT_GE(window->width(), 750);
     // Its least height, or on a screen too small for that below the main window's title, all
     // the room left there.
+    // Once placed: it may still be fitted to the screen just after it shows.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_GE(window->height(), std::min(570, available.bottom() + 1 - window->geometry().top()));
+    const auto leastHeight = [&] { return std::min(570, available.bottom() + 1 - window->geometry().top()); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() >= leastHeight(); }, kWaitMs))
+        << window->height() << " high, " << leastHeight() << " wanted";
     auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
     ASSERT_NE(header, nullptr);
     // The header spans the window once the window is laid out.
