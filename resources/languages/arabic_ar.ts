@@ -3057,6 +3057,17 @@ Click to mute audio</source>
         <source>View chat rooms you Admin and Follow</source>
         <translation>اعرض غرف الدردشة التي تديرها وتتابعها</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,13 @@ Klik om het geluid te dempen</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Bekijk de chatrooms die je beheert en volgt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,13 @@ Cliquez pour couper le son</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Voir les salons que vous administrez et suivez</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

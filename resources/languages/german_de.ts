@@ -3057,6 +3057,13 @@ Klicken, um ihn stummzuschalten</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Chaträume ansehen, die du verwaltest und denen du folgst</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,13 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visualizza le stanze che amministri e segui</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

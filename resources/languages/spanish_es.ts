@@ -3057,6 +3057,13 @@ Haz clic para silenciar el audio</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Ver las salas de chat que administras y sigues</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

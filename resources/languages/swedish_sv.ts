@@ -3057,6 +3057,13 @@ Klicka för att stänga av ljudet</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visa chattrum som du administrerar och följer</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3057,6 +3057,12 @@ Nhấn để tắt âm thanh</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Xem các phòng chat bạn quản trị và theo dõi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n camera(s) not shown: no room left on the screen</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

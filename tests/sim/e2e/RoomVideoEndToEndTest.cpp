@@ -2143,7 +2143,9 @@ TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPic
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewed() == 2; }, kWaitMs)) << "the two opened on joining";
 
-    videos->viewAllWebcams(lounge);
+    auto* header = room->roomWidget()->findChild<ui::video::GridVideoBarHeader*>();
+    ASSERT_TRUE(header);
+    emit header->viewAllButtonClicked();
     // Every webcam asked for at once, then each shown in the grid or in a window, or no longer viewed.
     ASSERT_EQ(viewed(), row.webcams);
     const auto settled = [&] {
@@ -2170,6 +2172,15 @@ TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPic
         for (ui::video::GridSlotWrapper* tile : grid->wrappers())
             EXPECT_EQ(tile->cellGroup()->indexRect().size, 1) << "a larger tile where more would fit";
     }
+    // She is told how many it could not show.
+    const int leftOut = row.webcams - viewed();
+    std::cout << "[ measure  ] " << row.name << ": " << viewed() << " of " << row.webcams
+              << " shown, the header says \"" << header->leftOutText().toStdString() << "\"" << std::endl;
+    if (leftOut > 0)
+        EXPECT_TRUE(header->leftOutText().startsWith(QString::number(leftOut) + QLatin1Char(' ')))
+            << header->leftOutText().toStdString();
+    else
+        EXPECT_TRUE(header->leftOutText().isEmpty());
     EXPECT_EQ(covered.chat, 0) << "the chat's text is covered";
     EXPECT_EQ(covered.overlapping, 0);
     EXPECT_TRUE(covered.over.isEmpty()) << covered.over.join(QStringLiteral(", ")).toStdString();
