@@ -3057,16 +3057,9 @@ Click to mute audio</source>
         <source>View chat rooms you Admin and Follow</source>
         <translation>اعرض غرف الدردشة التي تديرها وتتابعها</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>كاميرات لم تُعرض (لا مساحة متبقية على الشاشة): %1</translation>
     </message>
 </context>
 <context>

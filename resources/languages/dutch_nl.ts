@@ -3057,12 +3057,9 @@ Klik om het geluid te dempen</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Bekijk de chatrooms die je beheert en volgt</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Niet getoonde camera&apos;s (geen ruimte meer op het scherm): %1</translation>
     </message>
 </context>
 <context>

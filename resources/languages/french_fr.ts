@@ -3057,12 +3057,9 @@ Cliquez pour couper le son</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Voir les salons que vous administrez et suivez</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Caméras non affichées (plus de place à l&apos;écran)&#xa0;: %1</translation>
     </message>
 </context>
 <context>

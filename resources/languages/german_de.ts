@@ -3057,12 +3057,9 @@ Klicken, um ihn stummzuschalten</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Chaträume ansehen, die du verwaltest und denen du folgst</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Nicht angezeigte Kameras (kein Platz mehr auf dem Bildschirm): %1</translation>
     </message>
 </context>
 <context>

@@ -3057,12 +3057,9 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visualizza le stanze che amministri e segui</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Videocamere non mostrate (non c&apos;è più spazio sullo schermo): %1</translation>
     </message>
 </context>
 <context>

@@ -3057,12 +3057,9 @@ Clique para silenciar o áudio</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Veja as salas de chat que você administra e segue</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Câmeras não exibidas (sem espaço na tela): %1</translation>
     </message>
 </context>
 <context>

@@ -3057,12 +3057,9 @@ Haz clic para silenciar el audio</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Ver las salas de chat que administras y sigues</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Cámaras no mostradas (no queda espacio en la pantalla): %1</translation>
     </message>
 </context>
 <context>

@@ -3057,12 +3057,9 @@ Klicka för att stänga av ljudet</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Visa chattrum som du administrerar och följer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Kameror som inte visas (inget utrymme kvar på skärmen): %1</translation>
     </message>
 </context>
 <context>

@@ -3057,11 +3057,9 @@ Nhấn để tắt âm thanh</translation>
         <source>View chat rooms you Admin and Follow</source>
         <translation>Xem các phòng chat bạn quản trị và theo dõi</translation>
     </message>
-    <message numerus="yes">
-        <source>%n camera(s) not shown: no room left on the screen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Camera không được hiển thị (không còn chỗ trên màn hình): %1</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,10 @@ void GridVideoBarHeaderPrivate::retranslate()
     viewAllButton->setToolTip(QCoreApplication::translate("General", "View all members on video"));
     settingsButton->setToolTip(QCoreApplication::translate("General", "Open settings"));
     minimizeButton->setToolTip(QCoreApplication::translate("General", "Hide video area"));
-    const QString text = leftOutCount > 0 ? QCoreApplication::translate("General",
-                             "%n camera(s) not shown: no room left on the screen", nullptr, leftOutCount)
-                                          : QString();
+    const QString text = leftOutCount > 0
+        ? QCoreApplication::translate("General", "Cameras not shown (no room left on the screen): %1")
+              .arg(leftOutCount)
+        : QString();
     leftOut->setText(text);
     // A narrow strip cuts the line: the whole of it under the pointer.
     leftOut->setToolTip(text);

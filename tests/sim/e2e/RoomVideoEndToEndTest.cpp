@@ -2177,7 +2177,7 @@ TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPic
     std::cout << "[ measure  ] " << row.name << ": " << viewed() << " of " << row.webcams
               << " shown, the header says \"" << header->leftOutText().toStdString() << "\"" << std::endl;
     if (leftOut > 0)
-        EXPECT_TRUE(header->leftOutText().startsWith(QString::number(leftOut) + QLatin1Char(' ')))
+        EXPECT_TRUE(header->leftOutText().endsWith(QStringLiteral(": %1").arg(leftOut)))
             << header->leftOutText().toStdString();
     else
         EXPECT_TRUE(header->leftOutText().isEmpty());
