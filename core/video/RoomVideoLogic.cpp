@@ -12,7 +12,6 @@
 #include "duzi/base/Reply.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -123,77 +122,29 @@ public:
     {
         for (int userId : userIds) {
             const QSharedPointer<rooms::IMember> member = session->member(userId);
-            if (!member)
-                continue;
-            connect(member.data(), &rooms::IMember::publishingChanged, this,
-                &RoomVideoLogicPrivate::onMemberPublishingChanged);
-            if (member->isPublishing() && memberListDone)
-                onCameraStarted(member);
+            if (member)
+                connect(member.data(), &rooms::IMember::publishingChanged, this,
+                    &RoomVideoLogicPrivate::onMemberPublishingChanged);
         }
     }
 
+    // A camera that starts opens nothing by itself: the user opens it, or the next join does.
     void onMemberPublishingChanged(int userId)
     {
         const QSharedPointer<rooms::IMember> member = session->member(userId);
-        if (!member)
+        if (!member || member->isPublishing())
             return;
-        if (member->isPublishing()) {
-            onCameraStarted(member);
-            return;
-        }
         const rooms::Id room = roomId();
         if (ownUser && userId == ownUser->uid() && rooms::isPublishingVideoInRoom(room))
             repository->stopMyBroadcast(room);
-        if (member->isViewedNow()) {
-            watchedWhenStopped.insert(userId);
+        if (member->isViewedNow())
             repository->stopViewWebcam(room, userId);
-        }
     }
 
     void onMemberExited(const QSharedPointer<rooms::IMember>& member)
     {
-        if (member && member->isPublishing() && member->isViewedNow()) {
-            watchedWhenStopped.insert(member->uid());
+        if (member && member->isPublishing() && member->isViewedNow())
             repository->stopViewWebcam(member->roomId(), member->uid());
-        }
-    }
-
-    // A camera that comes on after the member list: watched again where the user watched it when
-    // it stopped, else opened as those there at the start were, while the room opens cameras by
-    // itself and has opened fewer than it may.
-    void onCameraStarted(const QSharedPointer<rooms::IMember>& member)
-    {
-        const int userId = member->uid();
-        // The presenter's camera has its own keeper.
-        if ((ownUser && userId == ownUser->uid()) || member->isViewedNow() || session->presenterId() == userId)
-            return;
-        if (watchedWhenStopped.remove(userId)) {
-            repository->viewWebcams(roomId(), { userId });
-            return;
-        }
-        if (!opensCamerasByItself())
-            return;
-        const int count = settings->autoOpenedVideosInChatRoomCount();
-        if (count >= 0 && autoOpened >= count)
-            return;
-        QPointer<duzi::base::Reply<int>> reply = repository->requestFreePlaceCount(roomId());
-        if (!reply)
-            return;
-        // Counted while the grid is asked: several cameras come on at once.
-        ++autoOpened;
-        QPointer<RoomVideoLogicPrivate> self(this);
-        const auto open = [self, reply, userId] {
-            if (!self)
-                return;
-            const QSharedPointer<rooms::IMember> again = self->session->member(userId);
-            if (!reply || !reply->hasValue() || reply->value() <= 0 || !again || !again->isPublishing()
-                || again->isViewedNow()) {
-                --self->autoOpened;
-                return;
-            }
-            self->repository->viewWebcams(self->roomId(), { userId });
-        };
-        connect(reply.data(), &duzi::base::BaseReply::ready, this, open);
     }
 
     bool opensCamerasByItself() const
@@ -222,7 +173,6 @@ public:
 
     void startAutoOpen()
     {
-        memberListDone = true;
         if (!opensCamerasByItself())
             return;
         if (freePlaceReply)
@@ -260,7 +210,6 @@ public:
         QVector<int> userIds;
         for (const QSharedPointer<rooms::IMember>& member : qAsConst(candidates))
             userIds.append(member->uid());
-        autoOpened += userIds.size();
         repository->viewWebcams(roomId(), userIds);
     }
 
@@ -272,10 +221,6 @@ public:
     PresenterAutoViewLogic* presenterLogic = nullptr;
     QPointer<duzi::base::Reply<int>> freePlaceReply;
     std::optional<bool> autoPublishOverride;
-    // Members whose camera the user watched when it stopped or they left.
-    QSet<int> watchedWhenStopped;
-    int autoOpened = 0;
-    bool memberListDone = false;
 };
 
 RoomVideoLogic::RoomVideoLogic(QSharedPointer<rooms::Session> session,

@@ -3109,6 +3109,10 @@ Click to mute audio</source>
         <source>Select My Text Color</source>
         <translation>اختيار لون نصي</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>كاميرات لم تُعرض (لا مساحة متبقية على الشاشة): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3109,6 +3109,10 @@ Klik om het geluid te dempen</translation>
         <source>Select My Text Color</source>
         <translation>Mijn tekstkleur kiezen</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Niet getoonde camera&apos;s (geen ruimte meer op het scherm): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3109,6 +3109,10 @@ Cliquez pour couper le son</translation>
         <source>Select My Text Color</source>
         <translation>Choisir la couleur de mon texte</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Caméras non affichées (plus de place à l&apos;écran)&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

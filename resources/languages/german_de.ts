@@ -3109,6 +3109,10 @@ Klicken, um ihn stummzuschalten</translation>
         <source>Select My Text Color</source>
         <translation>Meine Textfarbe wählen</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Nicht angezeigte Kameras (kein Platz mehr auf dem Bildschirm): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3109,6 +3109,10 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>Select My Text Color</source>
         <translation>Scegli il colore del mio testo</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Videocamere non mostrate (non c&apos;è più spazio sullo schermo): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

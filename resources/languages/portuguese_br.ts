@@ -3109,6 +3109,10 @@ Clique para silenciar o áudio</translation>
         <source>Select My Text Color</source>
         <translation>Escolher a cor do meu texto</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Câmeras não exibidas (sem espaço na tela): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3109,6 +3109,10 @@ Haz clic para silenciar el audio</translation>
         <source>Select My Text Color</source>
         <translation>Elegir el color de mi texto</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Cámaras no mostradas (no queda espacio en la pantalla): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

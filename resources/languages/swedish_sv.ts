@@ -3109,6 +3109,10 @@ Klicka för att stänga av ljudet</translation>
         <source>Select My Text Color</source>
         <translation>Välj min textfärg</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Kameror som inte visas (inget utrymme kvar på skärmen): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

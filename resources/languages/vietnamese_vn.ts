@@ -3109,6 +3109,10 @@ Nhấn để tắt âm thanh</translation>
         <source>Select My Text Color</source>
         <translation>Chọn màu chữ của tôi</translation>
     </message>
+    <message>
+        <source>Cameras not shown (no room left on the screen): %1</source>
+        <translation>Camera không được hiển thị (không còn chỗ trên màn hình): %1</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -29,6 +29,12 @@ QVector<Waiting>& waiting()
 
 } // namespace
 
+GridPlaceWaiters* GridPlaceWaiters::instance()
+{
+    static GridPlaceWaiters waiters;
+    return &waiters;
+}
+
 void waitForGridPlace(const core::rooms::Id& roomId, int userId)
 {
     for (const Waiting& one : qAsConst(waiting())) {
@@ -36,6 +42,17 @@ void waitForGridPlace(const core::rooms::Id& roomId, int userId)
             return;
     }
     waiting().append({ roomId, userId });
+    emit GridPlaceWaiters::instance()->changed(roomId);
+}
+
+QVector<int> usersWaitingForGridPlace(const core::rooms::Id& roomId)
+{
+    QVector<int> users;
+    for (const Waiting& one : qAsConst(waiting())) {
+        if (one.roomId == roomId)
+            users.append(one.userId);
+    }
+    return users;
 }
 
 QVector<int> takeWaitingForGridPlace(const core::rooms::Id& roomId, const QVector<int>& candidates)
@@ -50,14 +67,20 @@ QVector<int> takeWaitingForGridPlace(const core::rooms::Id& roomId, const QVecto
             taken.append(userId);
         }
     }
+    if (!taken.isEmpty())
+        emit GridPlaceWaiters::instance()->changed(roomId);
     return taken;
 }
 
 void forgetWaitingForGridPlace(const core::rooms::Id& roomId)
 {
     auto& all = waiting();
-    all.erase(std::remove_if(all.begin(), all.end(), [&](const Waiting& one) { return one.roomId == roomId; }),
-        all.end());
+    const auto gone
+        = std::remove_if(all.begin(), all.end(), [&](const Waiting& one) { return one.roomId == roomId; });
+    if (gone == all.end())
+        return;
+    all.erase(gone, all.end());
+    emit GridPlaceWaiters::instance()->changed(roomId);
 }
 
 void markGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer)

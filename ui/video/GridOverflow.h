@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 
+#include <QObject>
 #include <QVector>
 
 #include <memory>
@@ -26,5 +27,19 @@ void waitForGridPlace(const core::rooms::Id& roomId, int userId);
 QVector<int> takeWaitingForGridPlace(const core::rooms::Id& roomId, const QVector<int>& candidates);
 // None of that room waits any more.
 void forgetWaitingForGridPlace(const core::rooms::Id& roomId);
+// The members who wait in that room, in the order they came.
+QVector<int> usersWaitingForGridPlace(const core::rooms::Id& roomId);
+
+// Tells when the members waiting in a room change. GUI thread only.
+class GridPlaceWaiters : public QObject
+{
+    Q_OBJECT
+
+public:
+    static GridPlaceWaiters* instance();
+
+signals:
+    void changed(const core::rooms::Id& roomId);
+};
 
 } // namespace ui::video

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 
 namespace ui::video {
 
@@ -19,6 +20,8 @@ public:
     diduda::IconedButton* webcamButton = nullptr;
     diduda::IconedButton* settingsButton = nullptr;
     diduda::IconedButton* minimizeButton = nullptr;
+    QLabel* leftOut = nullptr;
+    int leftOutCount = 0;
 };
 
 void GridVideoBarHeaderPrivate::retranslate()
@@ -26,6 +29,14 @@ void GridVideoBarHeaderPrivate::retranslate()
     viewAllButton->setToolTip(QCoreApplication::translate("General", "View all members on video"));
     settingsButton->setToolTip(QCoreApplication::translate("General", "Open settings"));
     minimizeButton->setToolTip(QCoreApplication::translate("General", "Hide video area"));
+    const QString text = leftOutCount > 0
+        ? QCoreApplication::translate("General", "Cameras not shown (no room left on the screen): %1")
+              .arg(leftOutCount)
+        : QString();
+    leftOut->setText(text);
+    // A narrow strip cuts the line: the whole of it under the pointer.
+    leftOut->setToolTip(text);
+    leftOut->setVisible(leftOutCount > 0);
 }
 
 GridVideoBarHeader::GridVideoBarHeader(QWidget* parent)
@@ -68,10 +79,19 @@ GridVideoBarHeader::GridVideoBarHeader(QWidget* parent)
         button->setFocusPolicy(Qt::TabFocus);
         *row.button = button;
     }
+    d->leftOut = new QLabel(this);
+    d->leftOut->setObjectName(QStringLiteral("leftOutCameras"));
+    d->leftOut->setStyleSheet(QStringLiteral("color: #B4B4B4;"));
+    // Never wider than the strip leaves beside the buttons.
+    // Its place kept while hidden: the buttons stay at the right end.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setRetainSizeWhenHidden(true);
+    d->leftOut->setSizePolicy(policy);
+    d->leftOut->hide();
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 3, 0)));
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 3, 0)));
     layout->setSpacing(0);
-    layout->addStretch();
+    layout->addWidget(d->leftOut, 1);
     layout->addWidget(d->viewAllButton);
     layout->addSpacing(helpers::dpiScaledX(8));
     layout->addWidget(d->webcamButton);
@@ -104,6 +124,17 @@ void GridVideoBarHeader::setWebcamButtonToolTip(const QString& toolTip)
 void GridVideoBarHeader::setViewAllButtonVisible(bool visible)
 {
     d->viewAllButton->setVisible(visible);
+}
+
+void GridVideoBarHeader::setLeftOutCount(int count)
+{
+    d->leftOutCount = qMax(0, count);
+    d->retranslate();
+}
+
+QString GridVideoBarHeader::leftOutText() const
+{
+    return d->leftOut->isVisibleTo(this) ? d->leftOut->text() : QString();
 }
 
 QWidget* GridVideoBarHeader::viewAllButton() const

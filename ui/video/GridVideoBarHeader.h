@@ -23,6 +23,9 @@ public:
     void setWebcamButtonEnabled(bool enabled);
     void setWebcamButtonToolTip(const QString& toolTip);
     void setViewAllButtonVisible(bool visible);
+    // How many of the room's cameras found no place on the screen; none hides the line.
+    void setLeftOutCount(int count);
+    QString leftOutText() const;
 
     QWidget* viewAllButton() const;
     QWidget* webcamButton() const;

@@ -541,6 +541,11 @@ void GridVideoBarWidgetPrivate::onSlotsAdded(QVector<SlotPtr> slotList)
         pendingSlots += slotList;
         return;
     }
+    // A camera shown waits no more, however it came.
+    for (const SlotPtr& slot : qAsConst(slotList)) {
+        if (slot && slot->kind() == 0 && slot->viewer())
+            takeWaitingForGridPlace(slot->viewer()->roomId(), { slot->viewer()->userId() });
+    }
     const bool limited = isFreeTierLimited();
     for (int i = 0; i < slotList.size(); ++i) {
         const SlotPtr own = slotList.at(i);
@@ -729,12 +734,22 @@ void GridVideoBarWidgetPrivate::onCellGroupDestroyed(QObject* group)
     delete wrapper;
     if (!slot)
         return;
-    if (slot->isEmpty())
+    if (slot->isEmpty()) {
         model->removeSlot(slot);
-    else if (slot->kind() == 1)
+        return;
+    }
+    // The grid grew too small for it (its window restored or another room's shown): the video goes
+    // on in a window of its own, as one the grid has no place for, rather than being closed.
+    auto* videos = gridVideoRepository();
+    if (videos && !isFreeTierLimited()) {
+        if (slot->kind() != 1)
+            markGridOverflow(slot->viewer());
+        videos->detachSlot(slot);
+    } else if (slot->kind() == 1) {
         stopOwnVideo(slot);
-    else
+    } else {
         closeVideo(slot);
+    }
 }
 
 void GridVideoBarWidgetPrivate::detach(const SlotPtr& slot)
@@ -746,8 +761,8 @@ void GridVideoBarWidgetPrivate::detach(const SlotPtr& slot)
     auto* videos = gridVideoRepository();
     if (!videos || !slot)
         return;
+    // Its cells stay free for it to come back to: nothing waiting takes them.
     videos->detachSlot(slot);
-    fillFreePlaces();
 }
 
 void GridVideoBarWidgetPrivate::fillFreePlaces(bool waitingOnly)

@@ -619,50 +619,65 @@ TEST_F(RoomVideoLogicTest, AutoOpenKeepsToTheCountTheCapAndOthersWebcams)
     }
 }
 
-// A camera the user watched stops and comes back: watched again, without a click; one she closed
-// herself before it stopped is not.
-TEST_F(RoomVideoLogicTest, AWatchedCameraThatComesBackIsWatchedAgain)
+// A camera that comes on after the member list opens nothing by itself, whatever the room opens on
+// joining and whether the user watched it before it stopped: the cells the user left free stay free.
+TEST_F(RoomVideoLogicTest, ACameraStartedAfterTheJoinOpensNothingByItself)
 {
-    const auto s = join(kVideoTable, { 21, 22 });
-    const auto logic = logicFor(s);
-    completeMembers(s);
-    publish(s, 21, true);
-    publish(s, 22, true);
-    repository->startViewWebcam(videoRoom(kVideoTable), 21, 0, 1);
-    repository->startViewWebcam(videoRoom(kVideoTable), 22, 0, 1);
-    repository->stopViewWebcam(videoRoom(kVideoTable), 22);
-    publish(s, 21, false);
-    publish(s, 22, false);
-    EXPECT_FALSE(viewers->viewer(21));
-    publish(s, 21, true);
-    publish(s, 22, true);
-    EXPECT_TRUE(viewers->viewer(21)) << "watched again";
-    EXPECT_FALSE(viewers->viewer(22)) << "closed by the user";
-    QTRY_COMPARE_WITH_TIMEOUT(sent("startVideoViewing"), 3, kWaitMs);
-}
-
-// Cameras that come on after the member list open as those there first did, up to the count.
-TEST_F(RoomVideoLogicTest, CamerasStartedLaterOpenUpToTheCount)
-{
-    settings->autoOpen = true;
-    settings->autoOpenCount = 2;
-    const auto s = join(kVideoTable, { 21, 22, 23 });
-    repository->gridVideoBarModel(videoRoom(kVideoTable))->setFreePlaceCountFunction([] {
-        auto* reply = new duzi::base::Reply<int>();
-        reply->setValue(4);
-        reply->finishLater();
-        return reply;
-    });
-    const auto logic = logicFor(s);
-    completeMembers(s);
-    publish(s, 21, true);
-    publish(s, 22, true);
-    publish(s, 23, true);
-    QTRY_COMPARE_WITH_TIMEOUT(sent("startVideoViewing"), 2, kWaitMs);
-    QTest::qWait(0);
-    EXPECT_TRUE(viewers->viewer(21));
-    EXPECT_TRUE(viewers->viewer(22));
-    EXPECT_FALSE(viewers->viewer(23)) << "beyond the count";
+    struct Case
+    {
+        const char* name;
+        bool autoOpen;
+        int count;
+        bool watchedBefore;
+    };
+    const Case cases[] = {
+        { "auto-open, as many as there are", true, -1, false },
+        { "auto-open, two", true, 2, false },
+        { "no auto-open, watched before it stopped", false, -1, true },
+        { "auto-open, watched before it stopped", true, -1, true },
+    };
+    int table = kVideoTable;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->autoOpen = c.autoOpen;
+        settings->autoOpenCount = c.count;
+        const auto s = join(table, { 25 });
+        const core::rooms::Id room = videoRoom(table);
+        repository->gridVideoBarModel(room)->setFreePlaceCountFunction([] {
+            auto* reply = new duzi::base::Reply<int>();
+            reply->setValue(4);
+            reply->finishLater();
+            return reply;
+        });
+        const auto logic = logicFor(s);
+        completeMembers(s);
+        // The join's own opening (the one camera on then) is over before the others come on.
+        QTRY_COMPARE_WITH_TIMEOUT(sent("startVideoViewing"), c.autoOpen ? 1 : 0, kWaitMs);
+        if (c.watchedBefore) {
+            publish(s, 21, true);
+            repository->startViewWebcam(room, 21, 0, 1);
+            ASSERT_TRUE(viewers->viewer(21));
+            publish(s, 21, false);
+            ASSERT_FALSE(viewers->viewer(21));
+        }
+        rooms.gateway->calls.clear();
+        for (int uid : { 21, 22, 23 })
+            publish(s, uid, true);
+        // Whatever those starts asked for is on its way once a later answer of the grid came and a
+        // camera asked for after it has been opened.
+        QPointer<duzi::base::Reply<int>> later = repository->requestFreePlaceCount(room);
+        ASSERT_TRUE(later);
+        QSignalSpy answered(later.data(), &duzi::base::BaseReply::ready);
+        ASSERT_TRUE(answered.count() > 0 || answered.wait(kWaitMs));
+        publish(s, 24, true);
+        repository->viewWebcams(room, { 24 });
+        QTRY_VERIFY_WITH_TIMEOUT(viewers->viewer(24), kWaitMs);
+        QTest::qWait(0);
+        for (int uid : { 21, 22, 23 })
+            EXPECT_FALSE(viewers->viewer(uid)) << uid << " opened by itself";
+        repository->stopAllWebcams(room);
+        ++table;
+    }
 }
 
 TEST_F(RoomVideoLogicTest, ThePresentersWebcamOpensWheneverThePresenterPublishes)

@@ -510,8 +510,9 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 28, 300,
-        QStringLiteral("the webcam grid") };
+        QStringLiteral("RoomVideoGridShots.*:Detach/"
+                       "RoomVideoGridDetachShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"),
+        28, 300, QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -891,18 +892,55 @@ TEST_F(RoomVideoGridShots, InAFullGridTheSizeButtonsThatCannotActAreGreyedOut)
 
 // Three of twelve webcams opened on joining: a tile taken out of the grid leaves its places to the
 // cameras no one shows yet, and the grid is full again.
-TEST_F(RoomVideoGridShots, ADetachedTilesPlacesFillWithTheCamerasNotYetShown)
+struct DetachRow
 {
+    const char* name;
+    bool viewAll; // else the three the room opens on joining
+    int tiles;
+    int windows;
+};
+
+class RoomVideoGridDetachShots : public RoomVideoGridShots, public ::testing::WithParamInterface<DetachRow>
+{
+};
+
+// A tile taken out keeps its cells free and its window's arrow brings it back there, whether the
+// grid had room to spare or was full with more cameras on than shown; taking it out starts no
+// other camera.
+TEST_P(RoomVideoGridDetachShots, ADetachedTileKeepsItsCellsAndItsArrowBringsItBack)
+{
+    const DetachRow c = GetParam();
     settings->autoOpened = 3;
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
     ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
-    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    QSharedPointer<Session> lounge;
+    if (c.viewAll) {
+        lounge = aliceViewsTwelveWebcams(detached);
+    } else {
+        ASSERT_FALSE(sim()
+                         .control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                         .startsWith(QLatin1String("error")));
+        lounge = aliceJoinsTheLoungeWithItsGrid();
+    }
     ASSERT_TRUE(lounge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs));
-    const auto freeCells = [&] { return ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size(); };
-    ASSERT_GT(freeCells(), 0);
-    ui::video::GridSlotWrapper* taken = gridWidget()->wrappers().first();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return gridWidget()->wrappers().size() == c.tiles && detached.videoWindows().size() == c.windows;
+        },
+        kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles";
+    const auto viewedNow = [&] {
+        int n = 0;
+        for (int i = 1; i <= 12; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
+    };
+    const int viewed = viewedNow();
+    const auto freeCells = [&] {
+        return int(ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size());
+    };
+    const int freeBefore = freeCells();
+    ui::video::GridSlotWrapper* taken = gridWidget()->wrappers().last();
+    const int side = taken->cellGroup()->indexRect().size;
     const int takenUser = taken->contentWidget()->slot()->viewer()->userId();
     auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(taken->contentWidget());
     ASSERT_TRUE(content);
@@ -910,50 +948,37 @@ TEST_F(RoomVideoGridShots, ADetachedTilesPlacesFillWithTheCamerasNotYetShown)
     QCoreApplication::sendEvent(content, &enter);
     auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
     ASSERT_TRUE(overlay);
+    QSignalSpy added(
+        videos->gridVideoBarModel(lounge->info()->id()).data(), &core::video::GridVideoBarModel::slotsAdded);
     emit overlay->detachButtonClicked();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs)) << "in its own window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == c.windows + 1; }, kWaitMs))
+        << "in its own window";
     EXPECT_FALSE(tileOf(takenUser));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return freeCells() == 0; }, kWaitMs))
-        << freeCells() << " places left empty with cameras waiting";
-    EXPECT_EQ(gridWidget()->wrappers().size(), 9);
-    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
-        auto* viewer = viewerWidgetOf(wrapper);
-        ASSERT_TRUE(viewer);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
-    }
+    // Long enough for a camera asked for at once to have come.
+    EXPECT_FALSE(added.wait(1500)) << "a camera took the freed cells";
+    EXPECT_EQ(freeCells(), freeBefore + side * side) << "its cells filled behind her back";
+    EXPECT_EQ(gridWidget()->wrappers().size(), c.tiles - 1);
+    EXPECT_EQ(viewedNow(), viewed) << "cameras started by the detach";
+
+    ui::widgets::DetachedWindow* window = detached.videoWindows().last();
+    auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(window->contentWidget());
+    ASSERT_TRUE(body);
+    emit body->attachButtonClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(takenUser) != nullptr; }, kWaitMs))
+        << "the arrow did nothing";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == c.windows; }, kWaitMs));
+    EXPECT_EQ(gridWidget()->wrappers().size(), c.tiles);
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
-// The room's cameras stop and come back: those she watched are watched again, in the grid and in
-// windows of their own, without a click.
-TEST_F(RoomVideoGridShots, WatchedCamerasThatStopAndComeBackAreWatchedAgain)
-{
-    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
-    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
-    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 0").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return gridWidget()->wrappers().isEmpty() && detached.videoWindows().isEmpty(); }, kWaitMs))
-        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows left";
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; }, kWaitMs))
-        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows";
-    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
-        auto* viewer = viewerWidgetOf(wrapper);
-        ASSERT_TRUE(viewer);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
-            << "a grey tile";
-    }
-    for (int i = 1; i <= 12; ++i)
-        EXPECT_TRUE(viewers->viewer(sim::kCrowdUidBase + i)) << i;
-    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(Detach, RoomVideoGridDetachShots,
+    ::testing::Values(
+        DetachRow { "ThreeOpenedOnJoining", false, 3, 0 }, DetachRow { "ViewAllTheGridFull", true, 9, 3 }),
+    [](const ::testing::TestParamInfo<DetachRow>& info) { return std::string(info.param.name); });
 
-// Cameras that come on after she joined open as the first ones did, up to the room's count.
-TEST_F(RoomVideoGridShots, CamerasStartedAfterJoiningOpenLikeTheFirstOnes)
+// Cameras that come on after she joined open nothing by themselves, and a watched camera that
+// stops and comes back is not watched again without a click: the grid's free cells stay free.
+TEST_F(RoomVideoGridShots, CamerasStartedAfterJoiningOpenNothingByThemselves)
 {
     settings->autoOpened = 3;
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 1").arg(world::loungeTable))
@@ -961,19 +986,24 @@ TEST_F(RoomVideoGridShots, CamerasStartedAfterJoiningOpenLikeTheFirstOnes)
     const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(sim::kCrowdUidBase + 1) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("webcams"), QStringLiteral("%1 0").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 5").arg(world::loungeTable))
                      .startsWith(QLatin1String("error")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs))
-        << gridWidget()->wrappers().size() << " tiles";
-    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
-        auto* viewer = viewerWidgetOf(wrapper);
-        ASSERT_TRUE(viewer);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
-    }
-    // Three opened, as many as the room opens by itself: the others wait for a click.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(sim::kCrowdUidBase + 5) && lounge->member(sim::kCrowdUidBase + 5)->isPublishing(); }, kWaitMs));
-    QTest::qWait(0);
-    EXPECT_EQ(gridWidget()->wrappers().size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto last = lounge->member(sim::kCrowdUidBase + 5);
+            return last && last->isPublishing();
+        },
+        kWaitMs));
+    QSignalSpy added(
+        videos->gridVideoBarModel(lounge->info()->id()).data(), &core::video::GridVideoBarModel::slotsAdded);
+    EXPECT_FALSE(added.wait(1500)) << "a camera opened by itself";
+    EXPECT_TRUE(gridWidget()->wrappers().isEmpty());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(viewers->viewer(sim::kCrowdUidBase + i)) << i;
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
@@ -2117,7 +2147,9 @@ TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPic
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewed() == 2; }, kWaitMs)) << "the two opened on joining";
 
-    videos->viewAllWebcams(lounge);
+    auto* header = room->roomWidget()->findChild<ui::video::GridVideoBarHeader*>();
+    ASSERT_TRUE(header);
+    emit header->viewAllButtonClicked();
     // Every webcam asked for at once, then each shown in the grid or in a window, or no longer viewed.
     ASSERT_EQ(viewed(), row.webcams);
     const auto settled = [&] {
@@ -2144,6 +2176,15 @@ TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPic
         for (ui::video::GridSlotWrapper* tile : grid->wrappers())
             EXPECT_EQ(tile->cellGroup()->indexRect().size, 1) << "a larger tile where more would fit";
     }
+    // She is told how many it could not show.
+    const int leftOut = row.webcams - viewed();
+    std::cout << "[ measure  ] " << row.name << ": " << viewed() << " of " << row.webcams
+              << " shown, the header says \"" << header->leftOutText().toStdString() << "\"" << std::endl;
+    if (leftOut > 0)
+        EXPECT_TRUE(header->leftOutText().endsWith(QStringLiteral(": %1").arg(leftOut)))
+            << header->leftOutText().toStdString();
+    else
+        EXPECT_TRUE(header->leftOutText().isEmpty());
     EXPECT_EQ(covered.chat, 0) << "the chat's text is covered";
     EXPECT_EQ(covered.overlapping, 0);
     EXPECT_TRUE(covered.over.isEmpty()) << covered.over.join(QStringLiteral(", ")).toStdString();

@@ -639,8 +639,9 @@ void DetachedSingleViewersManagerPrivate::keepOffGrownHost(QWidget* host)
 
 void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow* window, const QPoint& fallback)
 {
-    // A free place; else back into the grid where it has one; one the grid handed over waits for
-    // a place there, as it would have when it came; one the user took out goes to `fallback`.
+    // A free place; else one the grid handed over goes back into the grid where it has one, or
+    // waits for a place there, as it would have when it came; one the user took out stays out, at
+    // `fallback`.
     if (const std::optional<QPoint> free = freeWindowPosition(window->size(), window->window())) {
         window->move(*free);
         return;
@@ -648,11 +649,12 @@ void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow
     DetachedRoomVideoSlotWidget* body = bodyOf(window);
     const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
     auto* videos = detachedVideos();
-    if (slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
+    const bool handedOver = overflowWindows.contains(window);
+    if (handedOver && slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
         videos->attachSlot(slot);
         return;
     }
-    if (overflowWindows.contains(window) && slot && slot->viewer()) {
+    if (handedOver && slot && slot->viewer()) {
         waitForGridPlace(slot->viewer()->roomId(), slot->viewer()->userId());
         stopViewing(slot);
         return;
@@ -786,6 +788,8 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
     }
     if (overflow)
         overflowWindows.insert(window);
+    if (slot->kind() == 0 && slot->viewer())
+        takeWaitingForGridPlace(slot->viewer()->roomId(), { slot->viewer()->userId() });
     videoWindows.append(window);
     windows.append(window);
     window->show();

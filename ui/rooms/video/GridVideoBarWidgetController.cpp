@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/qos/QosUnitCollection.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/video/GridVideoBarModel.h"
@@ -11,6 +12,7 @@
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/rooms/webcam/WebcamToggle.h"
+#include "ui/video/GridOverflow.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
 
@@ -54,6 +56,20 @@ public:
         header->setWebcamButtonToolTip(state.toolTip);
     }
 
+    // The cameras that wait for a place, as long as they are on.
+    void updateLeftOut()
+    {
+        if (!header || !session)
+            return;
+        const QVector<int> waiting = usersWaitingForGridPlace(roomId());
+        int count = 0;
+        for (int userId : waiting) {
+            const auto member = session->member(userId);
+            count += member && member->isPublishing();
+        }
+        header->setLeftOutCount(count);
+    }
+
     void applyAdminMode()
     {
         if (widget && session)
@@ -86,9 +102,16 @@ GridVideoBarWidgetController::GridVideoBarWidgetController(QSharedPointer<core::
     d->header = new GridVideoBarHeader();
     d->updateWebcamButton();
     connect(d->header, &GridVideoBarHeader::viewAllButtonClicked, d.get(), [this] {
+        // Every camera not shown is asked for again: those still finding no place wait anew.
+        forgetWaitingForGridPlace(d->roomId());
         if (auto* v = gridControllerVideos())
             v->viewAllWebcams(d->roomId());
     });
+    connect(GridPlaceWaiters::instance(), &GridPlaceWaiters::changed, d.get(),
+        [this](const core::rooms::Id& room) {
+            if (room == d->roomId())
+                d->updateLeftOut();
+        });
     connect(d->header, &GridVideoBarHeader::webcamButtonClicked, d.get(), [this] { rooms::toggleWebcam(d->roomId()); });
     connect(d->header, &GridVideoBarHeader::settingsButtonClicked, d.get(),
         [this] { d->openSettings(kChatRoomSettingsPage); });
