@@ -2,9 +2,12 @@
 # parameterised table is a test of its own inside the suite, and shows by name in the output).
 # One process per suite instead of one per test: starting a test program with its QApplication
 # costs about as much as most tests. Suites named *Shots save screenshots: label `shots`, display
-# left to the caller (./dev shots runs them under Xvfb).
+# left to the caller (./dev shots runs them under Xvfb). The suites that show windows get one entry
+# more each (label `roads`), under a condition of tests/support/roads.py that turns from day to day.
+find_program(BREVONT_PYTHON3 python3)
 function(brevont_test_suites target)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(roads ${CMAKE_SOURCE_DIR}/tests/support/roads.py)
   file(GENERATE OUTPUT ${script} CONTENT "
 set(exe \"$<TARGET_FILE:${target}>\")
 if(NOT EXISTS \"\${exe}\")
@@ -18,6 +21,7 @@ if(NOT rc EQUAL 0)
   return()
 endif()
 string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
+set(suites \"\")
 foreach(line IN LISTS lines)
   if(line MATCHES \"^([^ #][^ ]*)\\\\.\")
     set(suite \"\${CMAKE_MATCH_1}\")
@@ -25,6 +29,7 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     add_test(\"\${suite}\" \"\${exe}\" \"--gtest_filter=\${suite}.*\")
+    list(APPEND suites \"\${suite}\")
     if(suite MATCHES \"Shots$\")
       set_tests_properties(\"\${suite}\" PROPERTIES LABELS shots ENVIRONMENT QT_FONT_DPI=96)
     else()
@@ -32,6 +37,16 @@ foreach(line IN LISTS lines)
     endif()
   endif()
 endforeach()
+if(EXISTS \"${BREVONT_PYTHON3}\")
+  execute_process(COMMAND \"${BREVONT_PYTHON3}\" \"${roads}\" ctest \"\${exe}\" \${suites}
+    OUTPUT_VARIABLE entries RESULT_VARIABLE rc TIMEOUT 60)
+  if(rc EQUAL 0)
+    file(WRITE \"${CMAKE_CURRENT_BINARY_DIR}/${target}_roads.cmake\" \"\${entries}\")
+    include(\"${CMAKE_CURRENT_BINARY_DIR}/${target}_roads.cmake\")
+  else()
+    add_test(${target}_ROADS_NOT_LISTED \"${BREVONT_PYTHON3}\" \"${roads}\" ctest \"\${exe}\")
+  endif()
+endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
