@@ -2,10 +2,14 @@
 # parameterised table is a test of its own inside the suite, and shows by name in the output).
 # One process per suite instead of one per test: starting a test program with its QApplication
 # costs about as much as most tests. A run again under Xvfb (a test named UnderXvfb*) takes as
-# long as a whole suite, so each is an entry of its own, "<suite>.<test>". Suites named *Shots save screenshots: label `shots`, display
-# left to the caller (./dev shots runs them under Xvfb).
+# long as a whole suite, so each is an entry of its own, "<suite>.<test>". Suites named *Shots save
+# screenshots: label `shots`, display left to the caller (./dev shots runs them under Xvfb). The
+# suites that show windows get one entry more each (label `roads`), under a condition of
+# tests/support/roads.py that turns from day to day.
+find_program(BREVONT_PYTHON3 python3)
 function(brevont_test_suites target)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  set(roads ${CMAKE_SOURCE_DIR}/tests/support/roads.py)
   file(GENERATE OUTPUT ${script} CONTENT "
 set(exe \"$<TARGET_FILE:${target}>\")
 function(brevont_suite_environment name suite)
@@ -27,12 +31,15 @@ if(NOT rc EQUAL 0)
 endif()
 string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
 set(suite \"\")
+set(suites \"\")
 foreach(line IN LISTS lines)
   if(line MATCHES \"^([^ #][^ ]*)\\\\.\")
     set(suite \"\${CMAKE_MATCH_1}\")
     set(suite_added FALSE)
     if(suite MATCHES \"(^|/)DISABLED_\")
       set(suite \"\")
+    else()
+      list(APPEND suites \"\${suite}\")
     endif()
   elseif(suite AND line MATCHES \"^  ([^ ]+)\")
     set(test \"\${CMAKE_MATCH_1}\")
@@ -48,6 +55,16 @@ foreach(line IN LISTS lines)
     endif()
   endif()
 endforeach()
+if(EXISTS \"${BREVONT_PYTHON3}\")
+  execute_process(COMMAND \"${BREVONT_PYTHON3}\" \"${roads}\" ctest \"\${exe}\" \${suites}
+    OUTPUT_VARIABLE entries RESULT_VARIABLE rc TIMEOUT 60)
+  if(rc EQUAL 0)
+    file(WRITE \"${CMAKE_CURRENT_BINARY_DIR}/${target}_roads.cmake\" \"\${entries}\")
+    include(\"${CMAKE_CURRENT_BINARY_DIR}/${target}_roads.cmake\")
+  else()
+    add_test(${target}_ROADS_NOT_LISTED \"${BREVONT_PYTHON3}\" \"${roads}\" ctest \"\${exe}\")
+  endif()
+endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

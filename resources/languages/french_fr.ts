@@ -3111,7 +3111,7 @@ Cliquez pour couper le son</translation>
     </message>
     <message>
         <source>Cameras not shown (no room left on the screen): %1</source>
-        <translation>Caméras non affichées (plus de place à l&apos;écran)&#xa0;: %1</translation>
+        <translation>Caméras non affichées (plus de place à l&apos;écran) : %1</translation>
     </message>
 </context>
 <context>

@@ -1,25 +1,26 @@
 #include "Shots.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QPixmap>
-#include <QRegularExpression>
-#include <QPointer>
-#include <QScreen>
-#include <QTest>
-#include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <QVector>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -43,7 +44,16 @@ QString shotFilePath(const QString& name)
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
-// Reasons a picture would not match a design drawn at 96 DPI; empty when it does.
+// The display condition the run was started under (BREVONT_TEST_CONDITION, by ./dev roads and the
+// ctest entries of label `roads`); empty for the ordinary run. Its shots record what a road showed
+// there, at the condition's scale, beside the ones compared with the designs.
+QString runCondition()
+{
+    return qEnvironmentVariable("BREVONT_TEST_CONDITION");
+}
+
+// Reasons a picture would not match a design drawn at 96 DPI; empty when it does. Under a display
+// condition the scale is the condition's.
 QString unfitForDesignComparison(const QWidget* widget)
 {
     QStringList problems;
@@ -52,7 +62,7 @@ QString unfitForDesignComparison(const QWidget* widget)
     if (dpiX != 96 || dpiY != 96)
         problems << QStringLiteral("logical DPI is %1 x %2, not 96 (set QT_FONT_DPI=96)").arg(dpiX).arg(dpiY);
     const double ratio = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
-    if (!qFuzzyCompare(ratio, 1.0))
+    if (!qFuzzyCompare(ratio, 1.0) && runCondition().isEmpty())
         problems << QStringLiteral("device pixel ratio is %1, not 1").arg(ratio);
     if (QFontInfo(QFont(QStringLiteral("Roboto"))).family() != QLatin1String("Roboto"))
         problems << QStringLiteral("the Roboto family is not registered");
@@ -105,8 +115,10 @@ void registerBundledFonts()
 QString shotsFolder()
 {
     // The test executables live in bin/ of the build folder; the pictures go to shots/ beside it.
-    return QDir::cleanPath(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../shots/") + currentTestFolderName());
+    const QString condition = runCondition();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../shots/")
+        + (condition.isEmpty() ? QString() : QStringLiteral("conditions/") + condition + QLatin1Char('/'))
+        + currentTestFolderName());
 }
 
 QString saveShot(QWidget* widget, const QString& name)
@@ -144,7 +156,7 @@ QString saveScreenShot(const QString& name)
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = static_cast<int>(screen->logicalDotsPerInch());
-    if (dpi != 96 || !qFuzzyCompare(screen->devicePixelRatio(), 1.0)) {
+    if (dpi != 96 || (!qFuzzyCompare(screen->devicePixelRatio(), 1.0) && runCondition().isEmpty())) {
         ADD_FAILURE() << "screen shot " << name.toStdString() << ": screen at " << dpi << " DPI, ratio "
                       << screen->devicePixelRatio() << " (start Xvfb with -dpi 96)";
         return {};
@@ -174,7 +186,11 @@ QImage loadShot(const QString& path)
 
 QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point)
 {
-    const QPoint at = widget == shotRoot ? point : widget->mapTo(shotRoot, point);
+    const QPoint logical = widget == shotRoot ? point : widget->mapTo(shotRoot, point);
+    // A grab holds device pixels: the middle of the logical one.
+    const qreal ratio = shotRoot->devicePixelRatioF();
+    const QPoint at(
+        int(std::floor((logical.x() + 0.5) * ratio)), int(std::floor((logical.y() + 0.5) * ratio)));
     if (!shot.rect().contains(at))
         return {};
     return shot.pixelColor(at);

@@ -20,7 +20,9 @@ void registerBundledFonts();
 
 // Grabs the widget (for a pop-up, pass its own window) with QWidget::grab(), offscreen too, and
 // writes it as <name>.png. Records a test failure and returns an empty path unless the picture is
-// comparable with a design at 96 DPI: logical DPI 96, device pixel ratio 1, Roboto available.
+// comparable with a design at 96 DPI: logical DPI 96, device pixel ratio 1, Roboto available. Under
+// a display condition of ./dev roads (BREVONT_TEST_CONDITION), at the condition's scale, in
+// shots/conditions/<condition>/.
 QString saveShot(QWidget* widget, const QString& name);
 
 // True on a platform whose screen can be grabbed (an X server such as Xvfb); offscreen grabs are empty.
@@ -36,7 +38,8 @@ QString shotsFolder();
 QImage loadShot(const QString& path);
 
 // Colour of the saved picture of `shotRoot` at `point` of `widget`, a widget shown inside shotRoot
-// (or shotRoot itself). Invalid when the point falls outside the picture.
+// (or shotRoot itself), at the scale it was grabbed at. Invalid when the point falls outside the
+// picture.
 QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point);
 
 // The darkest grey of the saved picture of `shotRoot` over `area` of `widget` (255 where nothing is

@@ -3,6 +3,7 @@
 #include "ProcessRegistries.h"
 #include "SessionBus.h"
 #include "TempHome.h"
+#include "WindowManagerProcess.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -18,9 +19,11 @@ int main(int argc, char** argv)
         qputenv("QT_FONT_DPI", "96");
     ::testing::InitGoogleTest(&argc, argv);
     // A listing runs no test.
+    std::unique_ptr<testsupport::ConditionWindowManager> windowManager;
     if (!::testing::GTEST_FLAG(list_tests)) {
         testsupport::startWantedSessionBus();
         testsupport::useOwnXServerWhenAsked();
+        windowManager = testsupport::startWindowManagerWhenAsked();
     }
     testsupport::watchProcessRegistries();
     QApplication app(argc, argv);

@@ -3,7 +3,11 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -225,6 +229,65 @@ WindowManagerProcess::~WindowManagerProcess()
     if (!process_.waitForFinished(5000))
         process_.kill();
     process_.waitForFinished(5000);
+}
+
+ConditionWindowManager::ConditionWindowManager(const QString& program, const QString& compositor)
+    : manager_(
+        std::make_unique<WindowManagerProcess>(program, QStringList { QStringLiteral("--sm-disable") }))
+{
+    if (!manager_->ready() || compositor.isEmpty())
+        return;
+    compositor_.start(compositor, { QStringLiteral("-c") });
+    if (!compositor_.waitForStarted())
+        return;
+    // A compositing manager owns the screen's compositing selection while it draws the windows.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const Atom selection = XInternAtom(display, "_NET_WM_CM_S0", False);
+    QTest::qWaitFor(
+        [&] { return compositor_.state() != QProcess::Running || XGetSelectionOwner(display, selection); },
+        kUpWithinMs);
+    XCloseDisplay(display);
+}
+
+ConditionWindowManager::~ConditionWindowManager()
+{
+    if (compositor_.state() != QProcess::NotRunning) {
+        compositor_.terminate();
+        if (!compositor_.waitForFinished(5000))
+            compositor_.kill();
+        compositor_.waitForFinished(5000);
+    }
+}
+
+bool ConditionWindowManager::ready() const
+{
+    return manager_->ready() && manager_->running()
+        && (compositor_.program().isEmpty() || compositor_.state() == QProcess::Running);
+}
+
+std::unique_ptr<ConditionWindowManager> startWindowManagerWhenAsked()
+{
+    const QString asked = qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER");
+    if (asked.isEmpty() || qgetenv("QT_QPA_PLATFORM") != "xcb")
+        return nullptr;
+    const QStringList parts = asked.split(QLatin1Char('+'));
+    const bool known = parts.first() == QLatin1String("openbox")
+        && (parts.size() == 1 || (parts.size() == 2 && parts.last() == QLatin1String("xcompmgr")));
+    const QString program = QStandardPaths::findExecutable(parts.first());
+    const QString compositor = parts.size() == 2 ? QStandardPaths::findExecutable(parts.last()) : QString();
+    if (!known || program.isEmpty() || (parts.size() == 2 && compositor.isEmpty())) {
+        std::fprintf(
+            stderr, "BREVONT_TEST_WINDOW_MANAGER=%s: not known or not installed\n", qPrintable(asked));
+        std::exit(2);
+    }
+    auto manager = std::make_unique<ConditionWindowManager>(program, compositor);
+    if (!manager->ready()) {
+        std::fprintf(stderr, "BREVONT_TEST_WINDOW_MANAGER=%s did not take the display\n", qPrintable(asked));
+        std::exit(2);
+    }
+    return manager;
 }
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace testsupport {
 
 // A window manager started on this run's display for the tests that need one, waited for until it
@@ -14,7 +16,8 @@ class WindowManagerProcess
 {
 public:
     // On the display named (":5"), or where no display is named on this run's own.
-    WindowManagerProcess(const QString& program, const QStringList& arguments, const QString& display = QString());
+    WindowManagerProcess(
+        const QString& program, const QStringList& arguments, const QString& display = QString());
     ~WindowManagerProcess();
 
     WindowManagerProcess(const WindowManagerProcess&) = delete;
@@ -28,5 +31,29 @@ private:
     QProcess process_;
     bool ready_ = false;
 };
+
+// The window manager a condition of the display suites names in BREVONT_TEST_WINDOW_MANAGER:
+// "openbox", or "openbox+xcompmgr" (openbox under a compositing manager that shadows windows).
+// Started by the test main on this run's display before the application opens it: the toolkit
+// reads what the manager takes only then. Both end with the object.
+class ConditionWindowManager
+{
+public:
+    ConditionWindowManager(const QString& program, const QString& compositor);
+    ~ConditionWindowManager();
+
+    ConditionWindowManager(const ConditionWindowManager&) = delete;
+    ConditionWindowManager& operator=(const ConditionWindowManager&) = delete;
+
+    bool ready() const;
+
+private:
+    std::unique_ptr<WindowManagerProcess> manager_;
+    QProcess compositor_;
+};
+
+// Null where none is asked for or the run is not on X. Where one is asked for and does not come up,
+// the process ends: its tests would pass without the condition they were run for.
+std::unique_ptr<ConditionWindowManager> startWindowManagerWhenAsked();
 
 } // namespace testsupport

@@ -7,7 +7,6 @@
 #include "diduda/base/ScreenArea.h"
 #include "diduda/base/WindowFrames.h"
 #include "diduda/base/WindowManager.h"
-#include "tests/support/WindowManagerProcess.h"
 #include "tests/support/XvfbRerun.h"
 
 #include <QApplication>
@@ -76,24 +75,16 @@ class OtherProgramsWindowsOnDisplay : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (!testsupport::onXDisplay() || openbox.isEmpty()
-            || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
-            return;
-        diduda::base::keepWindowFramesCurrent();
-        manager = new testsupport::WindowManagerProcess(openbox, { QStringLiteral("--sm-disable") });
-    }
-    static void TearDownTestSuite()
-    {
-        delete manager;
-        manager = nullptr;
+        // As the program does at its start; the manager a run asks for, the test main started.
+        if (testsupport::onXDisplay())
+            diduda::base::keepWindowFramesCurrent();
     }
     void SetUp() override
     {
         if (!testsupport::onXDisplay())
             GTEST_SKIP() << "needs a display (run again by OtherProgramsWindows.UnderXvfb*)";
-        if (manager)
-            ASSERT_TRUE(manager->ready()) << "openbox did not come up";
+        if (!qEnvironmentVariableIsEmpty("BREVONT_TEST_WINDOW_MANAGER"))
+            ASSERT_TRUE(diduda::base::windowManagerRunning());
         diduda::placeEveryNewWindow();
     }
     void TearDown() override { diduda::placeEveryNewWindow(false); }
@@ -115,10 +106,7 @@ protected:
             10000);
     }
 
-    static testsupport::WindowManagerProcess* manager;
 };
-
-testsupport::WindowManagerProcess* OtherProgramsWindowsOnDisplay::manager = nullptr;
 
 TEST_F(OtherProgramsWindowsOnDisplay, ANewWindowLeavesAnotherProgramsTitleBarInSight)
 {

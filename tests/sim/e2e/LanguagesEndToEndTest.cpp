@@ -113,6 +113,7 @@ protected:
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
             nullptr, nullptr, recents_, unread_, gateway_);
         settingsRepository_.storedLanguage = GetParam().language;
+        languageOfTheRun_ = false;
         if (GetParam().pseudo) {
             languageFile_ = [](int language) {
                 return language == core::German ? pseudoCatalogue() : core::languageFilePath(language);

@@ -5,6 +5,7 @@
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/ImSessionImpl.h"
+#include "core/languages/Languages.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
@@ -30,6 +31,8 @@
 #include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace e2etest {
 
@@ -78,7 +81,8 @@ void MainWindowClient::makeContacts()
         me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
 }
 
-core::im::ImManagerServices MainWindowClient::conversationServices(core::helpers::UserPrivacyChecker* privacy) const
+core::im::ImManagerServices MainWindowClient::conversationServices(
+    core::helpers::UserPrivacyChecker* privacy) const
 {
     core::im::ImManagerServices services;
     services.sessionServices = std::make_shared<core::im::ImSessionServices>();
@@ -102,13 +106,26 @@ core::Core::Services MainWindowClient::mainWindowServices(brevont::domain::Setti
     services.unreadConversations = unread_;
     services.zulManager = zuls_;
     services.imManager = im_;
-    services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
-    services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+    services.userProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+    services.roomProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
     return services;
 }
 
 void MainWindowClient::openMainWindow(core::Core::Services services)
 {
+    // The language of the condition the display suites run under (BREVONT_TEST_LANGUAGE, a code such
+    // as "de"), as chosen by the user before this start.
+    const QString code = qEnvironmentVariable("BREVONT_TEST_LANGUAGE");
+    if (!code.isEmpty() && languageOfTheRun_ && services.applicationSettingsRepository) {
+        const QVector<int> languages = core::supportedLanguages();
+        const auto chosen = std::find_if(languages.begin(), languages.end(),
+            [&](int language) { return core::languageCode(language) == code; });
+        ASSERT_NE(chosen, languages.end())
+            << "BREVONT_TEST_LANGUAGE=" << code.toStdString() << " is not offered";
+        services.applicationSettingsRepository->setLanguageId(*chosen);
+    }
     core::Core::instance()->publish(std::move(services));
     ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
     ui::ApplicationOptions options;

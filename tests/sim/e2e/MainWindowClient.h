@@ -52,7 +52,8 @@ protected:
     // The application, the sound player and the core go, in the program's order.
     void closeMainWindow();
 
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_
+        = std::make_shared<testsupport::RecordingMediaGateway>();
     std::shared_ptr<core::Router> router_;
     std::unique_ptr<core::MyUserInfo> me_;
     std::shared_ptr<core::rooms::Manager> rooms_;
@@ -67,6 +68,9 @@ protected:
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
+    // Whether the language a display condition names (BREVONT_TEST_LANGUAGE) is the user's choice;
+    // off in the tests that choose languages themselves.
+    bool languageOfTheRun_ = true;
     // Where the application reads a language's catalogue from; empty: the compiled-in one.
     std::function<QString(int language)> languageFile_;
 };

@@ -70,7 +70,6 @@
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
-#include "support/WindowManagerProcess.h"
 #include "support/XvfbRerun.h"
 #include "ui/helpers/Dpi.h"
 
@@ -1981,43 +1980,15 @@ QWidget* unaskedCardOf(QWidget* widget)
 class UnaskedCardsOnDisplay : public RoomWidgetControllerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!testsupport::onXDisplay()
-            || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
-            return;
-        manager = new testsupport::WindowManagerProcess(
-            QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
-        const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
-        if (!xcompmgr.isEmpty()) {
-            compositor = new QProcess;
-            compositor->start(xcompmgr, QStringList());
-            compositor->waitForStarted();
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        if (compositor) {
-            compositor->terminate();
-            if (!compositor->waitForFinished(5000))
-                compositor->kill();
-            compositor->waitForFinished(5000);
-            delete compositor;
-            compositor = nullptr;
-        }
-        delete manager;
-        manager = nullptr;
-    }
     void SetUp() override
     {
         if (!testsupport::onXDisplay())
             GTEST_SKIP() << "needs a display (run again by UnaskedCards.UnderXvfb*)";
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "xdotool is not installed: the display's own input left unchecked";
-        if (manager) {
-            ASSERT_TRUE(manager->ready()) << "openbox did not come up";
+        // The test main started the manager asked for (the run ends where it did not come up).
+        if (!qEnvironmentVariableIsEmpty("BREVONT_TEST_WINDOW_MANAGER"))
             ASSERT_TRUE(diduda::base::windowManagerRunning());
-        }
         testsupport::registerBundledFonts();
         // The program's own floor, not the tests' none.
         ui::zez::UserAttention::setMinimumQuiet(2000);
@@ -2056,13 +2027,7 @@ protected:
     }
 
     void measure();
-
-    static testsupport::WindowManagerProcess* manager;
-    static QProcess* compositor;
 };
-
-testsupport::WindowManagerProcess* UnaskedCardsOnDisplay::manager = nullptr;
-QProcess* UnaskedCardsOnDisplay::compositor = nullptr;
 
 // Every press the display delivers, and the card (if any) it went to.
 class PressLog : public QObject
@@ -2269,8 +2234,10 @@ void expectUnaskedCardsPassOnADisplay(const char* scale, bool windowManager)
 {
     if (windowManager && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         GTEST_SKIP() << "openbox is not installed";
+    // The test main of the second run starts them.
     if (windowManager)
-        qputenv("BREVONT_TEST_WINDOW_MANAGER", "openbox");
+        qputenv("BREVONT_TEST_WINDOW_MANAGER",
+            QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty() ? "openbox" : "openbox+xcompmgr");
     testsupport::XvfbRerun rerun { QString::fromLatin1(*scale ? "2560x1600x24" : "1280x800x24"),
         QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
         windowManager ? QStringLiteral("unasked cards under the display's own clicks and a window manager")
