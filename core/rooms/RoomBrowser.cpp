@@ -19,6 +19,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 
+#include <QTimer>
 #include <QDebug>
 #include <QPointer>
 
@@ -279,6 +280,28 @@ void RoomBrowserPrivate::recount(const brevont::domain::RoomId& id)
         ->subscribe(this, [this, asked](duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
             if (asked == generation && r->hasValue())
                 updateInfosFromDirectory(r->value());
+        });
+}
+
+void RoomBrowserPrivate::recountAfterLeaving(const brevont::domain::RoomId& id, int countWithUser, int triesLeft)
+{
+    if (!directory || !id.hasTableId() || id.tableId() == 0)
+        return;
+    const quint64 asked = generation;
+    const brevont::domain::RoomId listed = brevont::domain::RoomId::fromTableId(id.tableId());
+    directory->roomsByIds({ listed })->subscribe(this,
+        [this, asked, id, countWithUser, triesLeft](
+            duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
+            if (asked != generation || !r->hasValue())
+                return;
+            updateInfosFromDirectory(r->value());
+            const QSharedPointer<IInfo> info = find(id);
+            if (!info || info->memberCount() != countWithUser || triesLeft <= 1 || sessionOf(id))
+                return;
+            QTimer::singleShot(kRecountAfterLeavingMs, this, [this, asked, id, countWithUser, triesLeft] {
+                if (asked == generation && !sessionOf(id))
+                    recountAfterLeaving(id, countWithUser, triesLeft - 1);
+            });
         });
 }
 

@@ -242,7 +242,11 @@ void RoomBrowserPrivate::onRoomJoined(const brevont::domain::RoomId& id)
 void RoomBrowserPrivate::onRoomExited(const brevont::domain::RoomId& id)
 {
     // The session's live counts went with it, the user among them: the directory's stand now.
-    recount(id);
+    const QSharedPointer<IInfo> info = find(id);
+    if (info && info->memberCount() > 0)
+        recountAfterLeaving(id, info->memberCount(), kRecountsAfterLeaving);
+    else
+        recount(id);
 }
 
 void RoomBrowserPrivate::onRoomInvitationReceived(const brevont::domain::RoomInvitation& invitation)

@@ -18,6 +18,11 @@ namespace core::rooms {
 
 class Session;
 
+// After a leave: how often, and how far apart, the directory is asked while it still counts the
+// user who left.
+constexpr int kRecountsAfterLeaving = 4;
+constexpr int kRecountAfterLeavingMs = 750;
+
 class RoomBrowserPrivate : public QObject
 {
 public:
@@ -81,12 +86,16 @@ public:
     // `heard` becomes true when the service answered (a failed request leaves it as it was).
     RoomBrowser::InfosReply* queryRoomsByIds(
         const std::vector<brevont::domain::RoomId>& ids, const std::shared_ptr<bool>& heard);
-    RoomBrowser::InfosReply* queryRoomsByTokens(const std::vector<QString>& tokens, const std::shared_ptr<bool>& heard);
+    RoomBrowser::InfosReply* queryRoomsByTokens(
+        const std::vector<QString>& tokens, const std::shared_ptr<bool>& heard);
     duzi::base::Reply<QVector<QSharedPointer<Info>>>* requestPrivateRoomInfos(const QStringList& tokens);
     Infos updateInfosFromDirectory(const std::vector<brevont::domain::RoomInfoModel>& records);
     void refreshPrivateRoomMemberCount(const brevont::domain::RoomId& id);
     // Asks the directory for a public room's record again, for the counts it keeps.
     void recount(const brevont::domain::RoomId& id);
+    // After the user left: the directory may answer before it has heard of the leave, still
+    // counting him; while it gives the count the room had with him, it is asked again, a few times.
+    void recountAfterLeaving(const brevont::domain::RoomId& id, int countWithUser, int triesLeft);
     int chunkSize();
 
     // Services that may come from the locator.
@@ -114,8 +123,8 @@ public:
     void onRoomLastActiveChanged(const brevont::domain::RoomId& id, const QDateTime& time);
     void onRoomUnreadCountChanged(const QVector<brevont::domain::RoomUnreadInfo>& counts);
     void onRoomMentionReceived(const std::optional<brevont::domain::RoomId>& roomId,
-        const std::optional<QString>& joinToken, brevont::domain::UserId senderId, const QString& senderNickName,
-        const QString& text, brevont::domain::ServerMessageId messageId);
+        const std::optional<QString>& joinToken, brevont::domain::UserId senderId,
+        const QString& senderNickName, const QString& text, brevont::domain::ServerMessageId messageId);
     void emitRoomMention(const brevont::domain::RoomId& id, brevont::domain::UserId senderId,
         const QString& senderNickName, const QString& text, brevont::domain::ServerMessageId messageId);
     void onPrivateRoomDeleted(int privateId);

@@ -366,6 +366,33 @@ TEST_F(RoomBrowserListsTest, AJoinClearsUnreadAndStampsTheVisitWhenFullyJoined)
     EXPECT_EQ(info->unreadCount(), 0);
 }
 
+// A leave and the directory's look-up go by different roads: the directory may answer before it
+// has heard of the leave, still counting the user who left. The count is asked again while it
+// stands where it stood with the user in the room.
+TEST_F(RoomBrowserListsTest, ALeftRoomsCountIsAskedAgainWhileTheDirectoryStillCountsTheUser)
+{
+    const RoomId room = RoomId::fromTableId(5);
+    const auto info = browser->sharedRoomInfo(room);
+    manager->joinRoom(room, 1);
+    joinAnswer(5);
+    auto* writable = dynamic_cast<core::rooms::Info*>(info.data());
+    ASSERT_TRUE(writable);
+    // The room's live count, the user among the 13.
+    writable->setMemberCount(13);
+    RoomInfoModel listed = listedRoom(RoomId::fromTableId(5), QStringLiteral("Room 5"));
+    listed.memberCount = 13;
+    directory->rooms.insert(5, listed);
+    directory->asked.clear();
+
+    manager->findSession(room)->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return directory->asked.size() >= 2; }, 10000))
+        << "asked again: " << directory->asked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(info->memberCount(), 13);
+    // The directory has heard of the leave now.
+    directory->rooms[5].memberCount = 12;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info->memberCount() == 12; }, 10000));
+}
+
 TEST_F(RoomBrowserListsTest, MentionsGoByTokenFirstAndOtherReportsFillTheRoom)
 {
     browser->setJoinToken(78, QStringLiteral("token-78"));

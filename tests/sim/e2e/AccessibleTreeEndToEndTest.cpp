@@ -213,6 +213,7 @@ protected:
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
             nullptr, nullptr, recents_, unread_, gateway_);
         settingsRepository_.storedLanguage = GetParam().language;
+        languageOfTheRun_ = false;
         openMainWindow(mainWindowServices(&settingsRepository_));
 
         const QString languages = QStringLiteral(BREVONT_LANGUAGES_DIR);
