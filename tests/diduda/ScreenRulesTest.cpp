@@ -206,6 +206,21 @@ const LiveCase kLiveCases[] = {
         [] { return withButton(QString(), QStringLiteral("SendButton"), QPoint(10, 10)); }, "e" },
     { "AButtonOutsideItsWindow",
         [] { return withButton(QStringLiteral("Send"), QString(), QPoint(270, 10)); }, "d" },
+    { "AChildWindowsButtonPastItsParent",
+        [] {
+            auto window = std::make_unique<QWidget>();
+            window->setGeometry(inArea(300, 100));
+            window->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            auto* child = new QWidget(window.get(), Qt::Tool);
+            child->setGeometry(QRect(window->geometry().topLeft() + QPoint(250, 0), QSize(200, 100)));
+            auto* button = new QPushButton(QStringLiteral("Send"), child);
+            button->setGeometry(100, 10, 80, 30);
+            child->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(child));
+            return one(std::move(window));
+        },
+        "" },
     { "AWindowOverAFocusedField",
         [] {
             auto under = std::make_unique<QWidget>();

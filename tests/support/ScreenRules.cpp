@@ -405,7 +405,8 @@ QVector<Break> widgetBreaks(QWidget* window)
     const QRect inside = globalRect(window);
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* w : children) {
-        if (!w->isVisible() || w->isWindow() || w->size().isEmpty())
+        // A window's child windows are looked at as windows of their own.
+        if (!w->isVisible() || w->isWindow() || w->window() != window || w->size().isEmpty())
             continue;
         if (auto* label = qobject_cast<QLabel*>(w); label && !excepted(Rule::Text, w)) {
             const QString cut = labelCut(label);
