@@ -497,10 +497,16 @@ void Watcher::checkNow()
         return;
     checking_ = true;
     const QVector<QWidget*> windows = shownWindows();
-    QVector<Break> breaks = windowBreaks(
-        windows, raised_, [this](const QWidget* w) { return userPlaced_.contains(w) || arriving(w); });
-    for (QWidget* w : windows)
-        breaks += widgetBreaks(w);
+    // Only the rules reported are looked at: the walk of every control costs each test.
+    const auto looked = [this](Rule rule) { return rules_.contains(QLatin1Char(char(rule))); };
+    QVector<Break> breaks;
+    if (looked(Rule::Cover) || looked(Rule::OnScreen))
+        breaks = windowBreaks(
+            windows, raised_, [this](const QWidget* w) { return userPlaced_.contains(w) || arriving(w); });
+    if (looked(Rule::Text) || looked(Rule::Name)) {
+        for (QWidget* w : windows)
+            breaks += widgetBreaks(w);
+    }
     for (const Break& b : breaks)
         report(b);
     // What came long ago is no longer fresh.
