@@ -1,6 +1,7 @@
 #include "GlDriver.h"
 #include "PrivateDisplay.h"
 #include "ProcessRegistries.h"
+#include "ScreenRules.h"
 #include "SessionBus.h"
 #include "TempHome.h"
 #include "WindowManagerProcess.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     }
     testsupport::watchProcessRegistries();
     QApplication app(argc, argv);
+    // Every test that shows windows holds the screen rules.
+    testsupport::screenrules::installForEveryTest();
     const int result = RUN_ALL_TESTS();
     // Before the display closes and takes the driver with it.
     testsupport::keepGlDriverLoaded();
