@@ -5,6 +5,7 @@
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RequestTypes.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -423,7 +424,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     case Cli_RemoveVgiftIcon: {
         // Named in the record, whose time tests compare with the gift's duration.
         const auto& r = static_cast<const CliRemoveVgiftIcon&>(m);
-        record(c, type, QStringLiteral("gift %1 uid %2 group %3").arg(r.gift_id()).arg(r.uid()).arg(r.group_id()));
+        record(c, type,
+            QStringLiteral("gift %1 uid %2 group %3").arg(r.gift_id()).arg(r.uid()).arg(r.group_id()));
         return;
     }
     case Cli_GetPrivateRoomsRecentlyVisited: {
@@ -459,13 +461,15 @@ void ChatServerPrivate::onPrivateRoomRequest(
         return;
     }
     if (privateRoomAdminRequestLacksToken(type, m))
-        violation(ViolationKind::BadCredentials, c, type, QStringLiteral("a private-room admin request without a join token"));
+        violation(ViolationKind::BadCredentials, c, type,
+            QStringLiteral("a private-room admin request without a join token"));
     // A deleted room ends for everybody in it: the members are put out as a closed room puts them
     // out; the owner's client leaves by itself on the deletion's answer.
     PrivateRoom deleting;
     const bool deletes = type == Cli_PrivateRoomAdmin_DeleteRoom
         && world.privateRooms().byToken(
-            QString::fromStdString(static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(m).join_token()), &deleting);
+            QString::fromStdString(static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(m).join_token()),
+            &deleting);
     QString summary;
     const std::vector<std::string> answers
         = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
@@ -500,7 +504,9 @@ void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
             set = bootstrapSetOf(endpoints.last());
     }
     record(c, Cli_StartupData,
-        QStringLiteral("%1 bootstrap endpoints: %2").arg(r.bootstrap_endpoints_size()).arg(endpoints.join(' ')));
+        QStringLiteral("%1 bootstrap endpoints: %2")
+            .arg(r.bootstrap_endpoints_size())
+            .arg(endpoints.join(' ')));
     // Present but empty is fine: a client that no installer gave an install id sends "".
     if (!r.device_info().has_device_uuid())
         violation(ViolationKind::BadStartupData, c, Cli_StartupData,
@@ -950,7 +956,7 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
         mine.erase(std::remove_if(mine.begin(), mine.end(),
                        [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
             mine.end());
-        mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
+        mine.prepend({ room.tableId, serviceMSecsSinceEpoch() });
     }
     // The member list goes out in chunks of 100, as the service sends big rooms; the last chunk
     // (possibly empty) closes the list.
@@ -1117,7 +1123,7 @@ void ChatServerPrivate::onMikeRequest(int c, Session& s, const CliGroupVoiceMike
     record(c, Cli_GroupVoiceMikeRequest, QStringLiteral("group %1").arg(r.group_id()));
     if (!requireRoom(s, r.group_id()))
         return;
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    const qint64 stamp = serviceMSecsSinceEpoch();
     auto& queue = micQueues[r.group_id()];
     if (std::none_of(queue.begin(), queue.end(), [&s](const auto& entry) { return entry.first == s.uid; }))
         queue.append({ s.uid, stamp });
@@ -1176,7 +1182,7 @@ void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QStr
         im.set_uid(from);
         im.set_nickname(sender.nickname.toStdString());
         im.set_text(text.toStdString());
-        im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        im.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
         im.set_message_id(std::to_string(id));
         if (!color.isEmpty())
             im.set_text_color(color.toStdString());
@@ -1374,7 +1380,8 @@ void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const Cl
     const QString code = QString::fromStdString(r.invite_code()).trimmed();
     record(c, Cli_AddBuddyByInviteCode, QStringLiteral("code \"%1\"").arg(code));
     if (code.isEmpty())
-        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode, QStringLiteral("an empty invite code"));
+        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode,
+            QStringLiteral("an empty invite code"));
     SvrAddBuddyByInviteCodeOut out;
     emitEvent(c, out, Svr_AddBuddyByInviteCodeOut);
     if (!s.signedIn || code.isEmpty())
@@ -1674,8 +1681,8 @@ bool ChatServer::serverText(int groupId, const QString& text, bool welcome)
     return true;
 }
 
-bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text,
-    std::optional<int> credits)
+bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName,
+    const QString& text, std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1698,8 +1705,8 @@ bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString&
     return true;
 }
 
-bool ChatServer::giftToMember(
-    int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName, std::optional<int> credits)
+bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName,
+    std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1811,8 +1818,8 @@ QString ChatServer::pushMyInfo(const QString& argument)
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     WorldUser user;
     if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
-        return QStringLiteral(
-            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= blur= stop= autopublish=");
+        return QStringLiteral("error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= "
+                              "blur= stop= autopublish=");
     SvrMyInfoUpdate update;
     update.set_is_update(true);
     std::optional<SvrBuddyState> mode;
