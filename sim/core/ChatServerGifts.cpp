@@ -134,6 +134,16 @@ QString ChatServer::storeBuyCredits(const QString& loginKey, int credits, bool* 
     return QStringLiteral("%1 credits were added. Your balance is %2 credits.").arg(credits).arg(balance);
 }
 
+std::optional<int> ChatServer::storeReward(const QString& loginKey, int credits)
+{
+    WorldUser user;
+    if (!userOfLoginKey(d->world, loginKey, &user))
+        return std::nullopt;
+    const int balance = std::max(0, d->creditsOf(user) + credits);
+    d->setCredits(user.uid, balance);
+    return balance;
+}
+
 QStringList ChatServer::storeOwnedPacks(const QString& loginKey) const
 {
     WorldUser user;

@@ -14,8 +14,10 @@
 #include <QVector>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace sim {
 
@@ -24,7 +26,18 @@ struct CheckInRecord
 {
     int days = 0;
     QDate last;
+    // Credits paid for the day `last`, given back when that check-in is undone.
+    int paid = 0;
 };
+
+// The credits of each day of a week of check-ins; the eighth day starts the week again.
+constexpr int kCheckInRewards[] = { 5, 10, 15, 20, 25, 30, 50 };
+
+// What the next check-in pays after `days` days in a row.
+int checkInReward(int days)
+{
+    return kCheckInRewards[days % int(std::size(kCheckInRewards))];
+}
 
 class PageServicePrivate
 {
@@ -147,11 +160,11 @@ button:disabled{background:#9ab;cursor:default}</style></head><body>
 <h1>Daily Check-in</h1><div id="streak"></div><p id="text">Check in every day to keep your streak and earn rewards.</p>
 <div class="days" id="days"></div><p id="reward"></p><button id="go">Check In</button>
 <script>
-var streak = @STREAK@, checkedIn = @CHECKED_IN@;
-var rewards = [5, 10, 15, 20, 25, 30, 50];
+var streak = @STREAK@, checkedIn = @CHECKED_IN@, paid = null;
+var rewards = [@REWARDS@];
 function draw() {
   var days = document.getElementById("days"); days.innerHTML = "";
-  var done = Math.min(streak, 7), today = checkedIn ? -1 : done % 7;
+  var done = checkedIn ? (streak - 1) % 7 + 1 : streak % 7, today = checkedIn ? -1 : done;
   for (var i = 0; i < 7; ++i) {
     var d = document.createElement("div");
     d.className = "day" + (i < done ? " done" : "") + (i === today ? " today" : "");
@@ -161,10 +174,12 @@ function draw() {
   }
   document.getElementById("streak").textContent = streak + (streak === 1 ? " day" : " days") + " in a row";
   document.getElementById("reward").textContent = checkedIn
-    ? "Come back tomorrow for " + rewards[Math.min(streak, 6)] + " credits."
-    : "Today's reward: " + rewards[done % 7] + " credits.";
+    ? "Come back tomorrow for " + rewards[streak % 7] + " credits."
+    : "Today's reward: " + rewards[streak % 7] + " credits.";
   if (checkedIn) {
-    document.getElementById("text").textContent = "Checked in! See you tomorrow.";
+    document.getElementById("text").textContent = paid
+      ? "Checked in! +" + paid.reward + " credits: your balance is " + paid.credits + " credits."
+      : "Checked in! See you tomorrow.";
     document.getElementById("go").disabled = true;
     document.getElementById("go").textContent = "Checked In";
   }
@@ -174,7 +189,11 @@ document.getElementById("go").onclick = function () {
   var key = new URLSearchParams(location.search).get("lk") || "";
   fetch("/rewards/api/wallet/streak/checkIn?lk=" + encodeURIComponent(key), { method: "POST" }).then(function (r) {
     if (!r.ok) { document.getElementById("text").textContent = "Check-in failed, try again later."; return; }
-    return r.json().then(function (answer) { streak = answer.streak; checkedIn = true; draw(); });
+    return r.json().then(function (answer) {
+      streak = answer.streak; checkedIn = true;
+      if (answer.reward) paid = answer;
+      draw();
+    });
   });
 };
 </script></body></html>)";
@@ -188,6 +207,10 @@ std::string dailyCheckInPage(int days, bool checkedIn)
     };
     put("@STREAK@", std::to_string(days));
     put("@CHECKED_IN@", checkedIn ? "true" : "false");
+    std::string rewards;
+    for (int credits : kCheckInRewards)
+        rewards += (rewards.empty() ? "" : ",") + std::to_string(credits);
+    put("@REWARDS@", rewards);
     return page;
 }
 
@@ -496,28 +519,43 @@ void PageService::installRoutes(httplib::Server& server)
         }
         res.set_content(page, "text/html; charset=utf-8");
     });
-    // The card's button: the user's day is checked in, so the next question finds it unlocked.
+    // The card's button: the user's day is checked in and its reward paid into the one balance,
+    // so the next question finds the day unlocked. A second check-in of the day pays nothing.
     server.Post(
         "/rewards/api/wallet/streak/checkIn", [this](const httplib::Request& req, httplib::Response& res) {
-            const int uid = d->uidOfKey(req.get_param_value("lk"));
+            const std::string key = req.get_param_value("lk");
+            const int uid = d->uidOfKey(key);
             if (!uid) {
                 res.status = 401;
                 res.set_content("{}", "application/json");
                 return;
             }
             int days = 0;
+            int reward = 0;
+            StoreActions actions;
             {
                 std::lock_guard<std::mutex> lock(d->mutex);
                 CheckInRecord& record = d->checkInOf(uid);
                 const QDate today = serviceDate();
                 if (record.last != today) {
+                    reward = checkInReward(record.days);
                     record.days += 1;
                     record.last = today;
+                    record.paid = reward;
                 }
                 days = record.days;
+                actions = d->store;
             }
-            res.set_content(
-                "{\"dayUnlocked\":true,\"streak\":" + std::to_string(days) + "}", "application/json");
+            std::optional<int> balance;
+            if (reward > 0 && actions.reward)
+                balance = actions.reward(QString::fromStdString(key), reward);
+            else if (actions.credits)
+                balance = actions.credits(QString::fromStdString(key));
+            std::string answer = "{\"dayUnlocked\":true,\"streak\":" + std::to_string(days)
+                + ",\"reward\":" + std::to_string(reward);
+            if (balance)
+                answer += ",\"credits\":" + std::to_string(*balance);
+            res.set_content(answer + "}", "application/json");
         });
     server.Post("/pages/vgifts/send", [this](const httplib::Request& req, httplib::Response& res) {
         const StoreActions actions = d->storeActions();
@@ -609,17 +647,28 @@ QString PageService::setCheckInMode(const QString& mode)
 {
     const QString m = mode.trimmed();
     if (m == QLatin1String("again")) {
-        // Today's check-ins are undone (the streaks stay), so the card can be walked once more.
-        std::lock_guard<std::mutex> lock(d->mutex);
-        int undone = 0;
-        for (CheckInRecord& record : d->checkIns) {
-            if (record.last != serviceDate())
-                continue;
-            record.days = std::max(0, record.days - 1);
-            record.last = record.days > 0 ? serviceDate().addDays(-1) : QDate();
-            ++undone;
+        // Today's check-ins are undone with their rewards (the streaks stay), so the card can be
+        // walked once more.
+        QVector<QPair<int, int>> refunds;
+        StoreActions actions;
+        {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            for (auto it = d->checkIns.begin(); it != d->checkIns.end(); ++it) {
+                CheckInRecord& record = *it;
+                if (record.last != serviceDate())
+                    continue;
+                record.days = std::max(0, record.days - 1);
+                record.last = record.days > 0 ? serviceDate().addDays(-1) : QDate();
+                refunds.push_back({ it.key(), std::exchange(record.paid, 0) });
+            }
+            actions = d->store;
         }
-        return QStringLiteral("%1 check-in(s) of today undone").arg(undone);
+        for (const auto& [uid, credits] : qAsConst(refunds)) {
+            WorldUser user;
+            if (actions.reward && credits > 0 && d->world.user(uid, &user))
+                actions.reward(user.loginKey, -credits);
+        }
+        return QStringLiteral("%1 check-in(s) of today undone").arg(refunds.size());
     }
     if (!checkInModes().contains(m))
         return QStringLiteral("error: checkin is one of %1, not \"%2\"")

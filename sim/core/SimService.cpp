@@ -140,6 +140,14 @@ bool SimService::start(const SimOptions& options, QString* error)
         });
         return text;
     };
+    store.reward = [this](const QString& loginKey, int credits) {
+        std::optional<int> balance;
+        d->onRelayThread([&] {
+            if (d->chat)
+                balance = d->chat->storeReward(loginKey, credits);
+        });
+        return balance;
+    };
     store.getPack = [this](const QString& loginKey, const QString& packId, bool* owned) {
         QString text = QStringLiteral("The store is closed.");
         *owned = false;
