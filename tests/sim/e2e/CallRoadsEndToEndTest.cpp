@@ -37,6 +37,7 @@
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/base/Clock.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -49,10 +50,10 @@
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
+#include "ui/MainWindowController.h"
 #include "ui/chatlog/ChatlogMessageTexts.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
-#include "ui/MainWindowController.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainInteractor.h"
@@ -93,9 +94,10 @@ protected:
         makeWebAndDirectory();
         // The directory's room objects, as the program hands them to the rooms.
         core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
-        roomServices.roomInfo = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
-        rooms_ = std::make_shared<core::rooms::Manager>(
-            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
+        roomServices.roomInfo
+            = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
         makeContacts();
         privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
             gateway_, testsupport::borrowed(state_.get()), nullptr);
@@ -109,17 +111,19 @@ protected:
                 = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
                       static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
                   };
-            imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
-                return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
-            };
+            imServices.sessionServices->hasChatHistoryToken
+                = [](const brevont::domain::ChatHistoryGateway& history) {
+                      return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+                  };
         }
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
-            nullptr, recents_, unread_, gateway_, std::move(imServices));
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+            nullptr, nullptr, recents_, unread_, gateway_, std::move(imServices));
         brevont::data::calls::CallServices callServices;
         callServices.userInfoQuery = userInfo_;
         // The contact list's records, as start-up hands them over.
-        callServices.findContact = [zuls = zuls_.get()](brevont::domain::UserId userId)
-            -> std::optional<brevont::domain::calls::CallUserInfo> {
+        callServices.findContact
+            = [zuls = zuls_.get()](
+                  brevont::domain::UserId userId) -> std::optional<brevont::domain::calls::CallUserInfo> {
             const auto zul = zuls->findZul(userId);
             if (!zul)
                 return std::nullopt;
@@ -225,8 +229,9 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
-                && (match == Qt::MatchStartsWith ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
-                                                 : index.data(ui::chatlog::systemTextRole).toString() == text)
+                && (match == Qt::MatchStartsWith
+                        ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
+                        : index.data(ui::chatlog::systemTextRole).toString() == text)
                 && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
                 lines.append(index);
         }
@@ -279,9 +284,11 @@ protected:
         (void)QTest::qWaitFor(
             [&] {
                 const auto session = rooms_->findSession(rooms_->selectedRoomId());
-                auto* stack = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("ROOM_STACKED_WIDGET"));
+                auto* stack
+                    = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("ROOM_STACKED_WIDGET"));
                 if (session && session->info() && session->info()->name() == name && session->isFullyJoined()
-                    && stack && stack->isVisible() && stack->currentWidget() && stack->currentWidget()->isVisible())
+                    && stack && stack->isVisible() && stack->currentWidget()
+                    && stack->currentWidget()->isVisible())
                     found = session;
                 return !found.isNull();
             },
@@ -341,7 +348,8 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     QWidget* callButton = openConversationWithBob();
     ASSERT_NE(callButton, nullptr);
     click(callButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
 
     CliInviteToPrivateTransientRoomReply accept;
@@ -365,8 +373,10 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     EXPECT_FALSE(bobsRoom.has_private_id());
 
     QWidget* row = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("2 chatters")); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("2 chatters")); }, kWaitMs))
         << labelTexts(row).toStdString();
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("call_room_in_view")).isEmpty());
 
@@ -378,7 +388,8 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     EXPECT_EQ(session->info()->memberCount(), 1);
 
     // Alice leaves from her row; the room goes out of her list.
-    QWidget* close = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_alice and bob_CloseButton"));
+    QWidget* close
+        = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_alice and bob_CloseButton"));
     ASSERT_NE(close, nullptr);
     QTest::mouseMove(row, row->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return close->isVisible(); }, kWaitMs));
@@ -400,7 +411,8 @@ TEST_F(CallRoadsEndToEnd, AnIncomingCallAcceptedInItsWindowShowsItsRoom)
     bob.send(invite);
     QWidget* incoming = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+        [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+        kWaitMs));
     click(incoming->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Accept")));
 
     const auto session = roomInView(QStringLiteral("bob and alice"));
@@ -530,7 +542,9 @@ TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
         bobLeaves(bob, groupId);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return labelTexts(room).split(QLatin1Char('|')).contains(QStringLiteral("bob left the call."));
+                return labelTexts(room)
+                    .split(QLatin1Char('|'))
+                    .contains(QStringLiteral("bob left the call."));
             },
             kWaitMs))
             << labelTexts(room).toStdString();
@@ -571,7 +585,8 @@ TEST_F(CallRoadsEndToEnd, AServiceOutageEndsTheCallWithItsWord)
     EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(told)) << labelTexts(room).toStdString();
     int rejoins = 0;
     for (const sim::RecordedRequest& r : sim().recorder().requests())
-        rejoins += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
+        rejoins
+            += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
     EXPECT_EQ(rejoins, 0) << "the call's room was joined again";
     EXPECT_EQ(rooms_->sessionCount(), 1) << "the notice stays until closed";
 }
@@ -591,7 +606,8 @@ TEST_F(CallRoadsEndToEnd, ACallToAClientThatEndsStopsRingingWithAWord)
     click(callButton);
     QPointer<QWidget> window;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; },
+        kWaitMs));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
     ASSERT_TRUE(labelTexts(window).contains(QStringLiteral("Calling bob...")))
         << labelTexts(window).toStdString();
@@ -705,7 +721,7 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
         QWidget* callButton = openConversationWithBob();
         ASSERT_NE(callButton, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return conversationLog() != nullptr; }, kWaitMs));
-        const QDateTime since = QDateTime::currentDateTimeUtc();
+        const QDateTime since = duzi::base::currentDateTimeUtc();
         QSharedPointer<core::rooms::Session> session;
         if (caller == Caller::Alice) {
             session = callAcceptedByBob(bob, callButton);
@@ -726,8 +742,9 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
         ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
 
         ASSERT_NE(openConversationWithBob(), nullptr);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); },
+            kWaitMs));
         const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since, Qt::MatchStartsWith);
         EXPECT_EQ(lines.size(), 1);
         ui::chatlog::ChatlogView* view = conversationLog();
@@ -787,12 +804,13 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // The service stamps the call when it ends, on this machine's clock.
-        const QDateTime since = QDateTime::currentDateTimeUtc();
+        const QDateTime since = duzi::base::currentDateTimeUtc();
         QPointer<QWidget> window;
         if (row.caller == Caller::Alice) {
             click(callButton);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+                [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; },
+                kWaitMs));
             ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
             if (row.end == End::BobDeclines) {
                 CliInviteToPrivateTransientRoomReply decline;
@@ -807,7 +825,8 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
             invite.set_target_uid(world::alice);
             bob.send(invite);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return (window = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+                [&] { return (window = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+                kWaitMs));
             if (row.end == End::AliceDeclines)
                 click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
         }
@@ -838,7 +857,8 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
             click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
     }
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("missed_call_lines")).isEmpty());
 }
@@ -857,7 +877,8 @@ protected:
         message.set_target_uid(world::alice);
         message.set_text(text);
         bob.send(message);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(text)) >= 0; }, kWaitMs)) << text;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(text)) >= 0; }, kWaitMs))
+            << text;
     }
 
     // The row of the conversation in view whose text is `text`, or -1.
@@ -878,8 +899,9 @@ protected:
     // The answered line of a call that lasted `seconds`, as the user reads it.
     static QString answeredLineText(int seconds)
     {
-        return QStringLiteral("A call was started in this conversation and answered. It lasted ") + QChar(0x2068)
-            + QStringLiteral("0:%1").arg(seconds, 2, 10, QLatin1Char('0')) + QChar(0x2069) + QLatin1Char('.');
+        return QStringLiteral("A call was started in this conversation and answered. It lasted ")
+            + QChar(0x2068) + QStringLiteral("0:%1").arg(seconds, 2, 10, QLatin1Char('0')) + QChar(0x2069)
+            + QLatin1Char('.');
     }
 
     // The rows of the conversation in view reading `text`.
@@ -897,8 +919,10 @@ protected:
         ui::chatlog::ChatlogView* view = conversationLog();
         for (int row = 0; view && row < view->model()->rowCount(); ++row) {
             const QModelIndex index = view->model()->index(row, 0);
-            rows << QStringLiteral("%1:%2%3").arg(index.data(ui::chatlog::itemTypeRole).toInt())
-                        .arg(index.data(ui::chatlog::messageTextRole).toString(), index.data(ui::chatlog::systemTextRole).toString());
+            rows << QStringLiteral("%1:%2%3")
+                        .arg(index.data(ui::chatlog::itemTypeRole).toInt())
+                        .arg(index.data(ui::chatlog::messageTextRole).toString(),
+                            index.data(ui::chatlog::systemTextRole).toString());
         }
         return rows.join(QLatin1String(" | "));
     }
@@ -935,8 +959,10 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         const char* after;
     };
     const Row rows[] = {
-        { "alice's call taken by bob, ended by alice", true, true, "before the first call", "after the first call" },
-        { "bob's call taken by alice, ended by bob", false, false, "before the second call", "after the second call" },
+        { "alice's call taken by bob, ended by alice", true, true, "before the first call",
+            "after the first call" },
+        { "bob's call taken by alice, ended by bob", false, false, "before the second call",
+            "after the second call" },
     };
     QVector<int> lengths;
     for (const Row& row : rows) {
@@ -967,8 +993,8 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         // They talk for a while.
         QTest::qWait(1200);
         if (row.aliceEnds) {
-            auto* endCall
-                = app_->mainWindow()->findChild<diduda::FlatButton*>(QStringLiteral("Room_Top_EndCallButton"));
+            auto* endCall = app_->mainWindow()->findChild<diduda::FlatButton*>(
+                QStringLiteral("Room_Top_EndCallButton"));
             ASSERT_NE(endCall, nullptr);
             ASSERT_TRUE(QTest::qWaitFor([&] { return endCall->isVisible(); }, kWaitMs));
             click(endCall);
@@ -1006,19 +1032,22 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         << log_.text().toStdString();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(rows[i].name);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !systemRows(answeredLineText(lengths.at(i))).isEmpty(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !systemRows(answeredLineText(lengths.at(i))).isEmpty(); }, kWaitMs));
         const int before = rowOfText(QString::fromLatin1(rows[i].before));
         const int after = rowOfText(QString::fromLatin1(rows[i].after));
         const QVector<int> lines = systemRows(answeredLineText(lengths.at(i)));
         // Two calls of the same length read alike: each is one of them.
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
+        const auto line
+            = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
         ASSERT_NE(line, lines.end()) << "between the lines said before and after it";
         // Nothing else between them but the log's spacing.
         ui::chatlog::ChatlogView* view = conversationLog();
         ASSERT_NE(view, nullptr);
         for (int r = before + 1; r < after; ++r) {
             if (r != *line)
-                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(), ui::chatlog::SpacerBetweenMessageGroups)
+                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(),
+                    ui::chatlog::SpacerBetweenMessageGroups)
                     << rowsText().toStdString();
         }
     }
@@ -1026,12 +1055,16 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
     ui::chatlog::ChatlogView* view = conversationLog();
     ASSERT_NE(view, nullptr);
     for (int row = 0; row < view->model()->rowCount(); ++row)
-        answered += view->model()->index(row, 0).data(ui::chatlog::systemTextRole).toString().startsWith(
-                        QStringLiteral("A call was started in this conversation and answered"))
+        answered += view->model()
+                        ->index(row, 0)
+                        .data(ui::chatlog::systemTextRole)
+                        .toString()
+                        .startsWith(QStringLiteral("A call was started in this conversation and answered"))
             ? 1
             : 0;
     EXPECT_EQ(answered, 2) << "each call once";
-    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_calls_after_sign_in")).isEmpty());
+    EXPECT_FALSE(
+        testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_calls_after_sign_in")).isEmpty());
 }
 
 } // namespace
