@@ -1,6 +1,7 @@
 #include "sim/core/AuthKitService.h"
 
 #include "sim/core/Recorder.h"
+#include "sim/core/ServiceClock.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -70,7 +71,7 @@ public:
     {
     }
 
-    static qint64 now() { return QDateTime::currentSecsSinceEpoch(); }
+    static qint64 now() { return serviceSecsSinceEpoch(); }
     void violation(const QString& detail)
     {
         recorder.addViolation({ ViolationKind::BadCredentials, 0, 0, detail });

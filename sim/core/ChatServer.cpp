@@ -5,6 +5,7 @@
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RequestTypes.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -964,7 +965,7 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
         mine.erase(std::remove_if(mine.begin(), mine.end(),
                        [&](const QPair<int, qint64>& v) { return v.first == room.tableId; }),
             mine.end());
-        mine.prepend({ room.tableId, QDateTime::currentMSecsSinceEpoch() });
+        mine.prepend({ room.tableId, serviceMSecsSinceEpoch() });
     }
     // The member list goes out in chunks of 100, as the service sends big rooms; the last chunk
     // (possibly empty) closes the list.
@@ -1148,7 +1149,7 @@ void ChatServerPrivate::onMikeRequest(int c, Session& s, const CliGroupVoiceMike
     record(c, Cli_GroupVoiceMikeRequest, QStringLiteral("group %1").arg(r.group_id()));
     if (!requireRoom(s, r.group_id()))
         return;
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    const qint64 stamp = serviceMSecsSinceEpoch();
     auto& queue = micQueues[r.group_id()];
     if (std::none_of(queue.begin(), queue.end(), [&s](const auto& entry) { return entry.first == s.uid; }))
         queue.append({ s.uid, stamp });
@@ -1207,7 +1208,7 @@ void ChatServerPrivate::sendIm(int to, int from, const QString& text, const QStr
         im.set_uid(from);
         im.set_nickname(sender.nickname.toStdString());
         im.set_text(text.toStdString());
-        im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        im.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
         im.set_message_id(std::to_string(id));
         if (!color.isEmpty())
             im.set_text_color(color.toStdString());

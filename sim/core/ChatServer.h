@@ -140,7 +140,8 @@ public:
     int pushVersionCheck(bool atSignOut, const QString& text);
     // A page request: mode 1 default (the client or, with useDefaultBrowser, the browser), 2 hidden,
     // 3 slider of width x height; other values are sent as no mode.
-    int pushShowUrl(int mode, const QString& url, bool useSson, bool useDefaultBrowser, int width, int height);
+    int pushShowUrl(
+        int mode, const QString& url, bool useSson, bool useDefaultBrowser, int width, int height);
     // The upgrade offer; browser type 1 new window, 2 default browser, other values none.
     int pushUpdateNag(const QString& url, int width, int height, int browserType);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
@@ -197,12 +198,16 @@ public:
     // users (or for the room of `groupId` when none is named) and paid from them, a free sticker
     // pack given; each answers the service's text.
     std::optional<int> storeCredits(const QString& loginKey) const;
-    QString storeBuyGift(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent);
+    QString storeBuyGift(
+        const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent);
     QString storeGetPack(const QString& loginKey, const QString& packId, bool* owned);
     // The sticker packs the user of the login key owns; none for an unknown key.
     QStringList storeOwnedPacks(const QString& loginKey) const;
     // A pack of credits of the buy-credits page added to the user's balance.
     QString storeBuyCredits(const QString& loginKey, int credits, bool* bought);
+    // Credits the service gives (negative: takes back, down to none), as a reward; the balance
+    // after it, none for an unknown key.
+    std::optional<int> storeReward(const QString& loginKey, int credits);
     // Sends `uid`'s clients their list entry of the conversation with `other` (201).
     void pushConversation(int uid, int other);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table

@@ -5,6 +5,7 @@
 #include "sim/core/ChatServer_p.h"
 
 #include "sim/core/PrivateRooms.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -69,7 +70,7 @@ void ChatServerPrivate::recordMissedCall(int callerUid, int calleeUid)
     missed.set_sender_uid(callerUid);
     missed.set_receiver_uid(calleeUid);
     missed.set_message_id(std::to_string(id));
-    missed.set_timestamp(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString());
+    missed.set_timestamp(serviceDateTimeUtc().toString(Qt::ISODateWithMs).toStdString());
     for (int uid : { callerUid, calleeUid }) {
         for (int target : connectionsOf(uid))
             emitEvent(target, missed, Svr_OneToOneCallMissed);
@@ -82,8 +83,9 @@ void ChatServerPrivate::refuseCallToOffline(int c, int calleeUid, const QString&
     failed.set_request_type(Cli_InviteToPrivateTransientRoom);
     failed.set_text(QStringLiteral("%1 is not online.").arg(nickname).toStdString());
     failed.set_show_text(false);
-    const QByteArray details
-        = QJsonDocument(QJsonObject { { QStringLiteral("invited_uid"), calleeUid } }).toJson(QJsonDocument::Compact);
+    const QByteArray details = QJsonDocument(
+        QJsonObject { { QStringLiteral("invited_uid"),
+            calleeUid } }).toJson(QJsonDocument::Compact);
     failed.set_details_base64(details.toBase64().toStdString());
     emitEvent(c, failed, Svr_EventFailed);
 }
@@ -145,8 +147,8 @@ bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google:
         WorldUser calleeUser;
         if (policy == QLatin1String("client") && connectionsOf(callee).isEmpty()) {
             // Nobody there to ring: the service refuses the call at once.
-            refuseCallToOffline(c, callee,
-                world.user(callee, &calleeUser) ? calleeUser.nickname : QString::number(callee));
+            refuseCallToOffline(
+                c, callee, world.user(callee, &calleeUser) ? calleeUser.nickname : QString::number(callee));
             return true;
         }
         if (policy == QLatin1String("client")) {

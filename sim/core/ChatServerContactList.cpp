@@ -5,6 +5,7 @@
 #include "sim/core/ChatServer_p.h"
 
 #include "sim/core/Recorder.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -80,7 +81,7 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
             im.set_uid(first);
             im.set_nickname(d->world.user(first, &sender) ? sender.nickname.toStdString() : "Brevont");
             im.set_text(text.toStdString());
-            im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+            im.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
             im.set_message_id(std::to_string(id));
             d->emitEvent(connection, im, Svr_InstantMessage);
             ++n;
@@ -117,7 +118,8 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
         PrivateRoom privateRoom;
         if (words.size() != 2 || !numeric || !changeNumeric
             || (!change.startsWith(QLatin1Char('+')) && !change.startsWith(QLatin1Char('-')))
-            || std::abs(delta) > kMostCrowdChange || !d->world.privateRooms().byPrivateId(first, &privateRoom))
+            || std::abs(delta) > kMostCrowdChange
+            || !d->world.privateRooms().byPrivateId(first, &privateRoom))
             return QStringLiteral("error: privatecrowd PRIVATEID +N|-N");
         const int before = d->privateCrowds.value(privateRoom.groupId);
         const int after = std::max(0, before + delta);
@@ -134,7 +136,7 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
         WorldUser owner;
         if (!d->world.userByNickname(words.value(0, QStringLiteral("alice")), &owner))
             return QStringLiteral("error: recents [NICK]");
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = serviceMSecsSinceEpoch();
         const struct
         {
             const char* nickname;

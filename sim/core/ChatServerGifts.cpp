@@ -5,6 +5,7 @@
 #include "sim/core/ChatServer_p.h"
 
 #include "sim/core/GiftStore.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ServerEvents.pb.h"
@@ -42,7 +43,8 @@ bool userOfLoginKey(const World& world, const QString& key, WorldUser* out)
     return false;
 }
 
-const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [name=NAME] [TEXT]";
+const char* const giftWordUsage
+    = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [name=NAME] [TEXT]";
 
 } // namespace
 
@@ -67,7 +69,8 @@ QString ChatServer::storeBuyGift(
     if (!userOfLoginKey(d->world, loginKey, &buyer))
         return QStringLiteral("Please sign in to send gifts.");
     const auto& gifts = storeGifts();
-    const auto gift = std::find_if(gifts.cbegin(), gifts.cend(), [&](const StoreGift& g) { return g.id == giftId; });
+    const auto gift
+        = std::find_if(gifts.cbegin(), gifts.cend(), [&](const StoreGift& g) { return g.id == giftId; });
     if (gift == gifts.cend())
         return QStringLiteral("This gift is no longer available.");
     QVector<int> receivers;
@@ -121,14 +124,24 @@ QString ChatServer::storeBuyCredits(const QString& loginKey, int credits, bool* 
     if (!userOfLoginKey(d->world, loginKey, &buyer))
         return QStringLiteral("Please sign in to buy credits.");
     const auto& packs = creditPacks();
-    const bool offered
-        = std::any_of(packs.cbegin(), packs.cend(), [credits](const CreditPack& p) { return p.credits == credits; });
+    const bool offered = std::any_of(
+        packs.cbegin(), packs.cend(), [credits](const CreditPack& p) { return p.credits == credits; });
     if (!offered)
         return QStringLiteral("This pack of credits is no longer available.");
     const int balance = d->creditsOf(buyer) + credits;
     d->setCredits(buyer.uid, balance);
     *bought = true;
     return QStringLiteral("%1 credits were added. Your balance is %2 credits.").arg(credits).arg(balance);
+}
+
+std::optional<int> ChatServer::storeReward(const QString& loginKey, int credits)
+{
+    WorldUser user;
+    if (!userOfLoginKey(d->world, loginKey, &user))
+        return std::nullopt;
+    const int balance = std::max(0, d->creditsOf(user) + credits);
+    d->setCredits(user.uid, balance);
+    return balance;
 }
 
 QStringList ChatServer::storeOwnedPacks(const QString& loginKey) const
@@ -146,7 +159,8 @@ QString ChatServer::storeGetPack(const QString& loginKey, const QString& packId,
     if (!userOfLoginKey(d->world, loginKey, &user))
         return QStringLiteral("Please sign in to get stickers.");
     const QVector<StorePack> packs = storePacks();
-    const auto pack = std::find_if(packs.cbegin(), packs.cend(), [&](const StorePack& p) { return p.id == packId; });
+    const auto pack
+        = std::find_if(packs.cbegin(), packs.cend(), [&](const StorePack& p) { return p.id == packId; });
     if (pack == packs.cend())
         return QStringLiteral("This sticker pack is no longer available.");
     *owned = true;
@@ -223,12 +237,15 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
             text << word;
     }
     const QString message = text.join(QLatin1Char(' '));
-    const std::string timestamp = std::to_string(QDateTime::currentMSecsSinceEpoch());
+    const std::string timestamp = std::to_string(serviceMSecsSinceEpoch());
 
     if (words.at(1) == QLatin1String("room")) {
         if (!giftToRoom(groupId, sender.uid, giftId, giftName, message, credits))
             return QStringLiteral("error: no room with group id %1").arg(groupId);
-        return QStringLiteral("gift %1 from %2 given to room %3").arg(giftId).arg(sender.nickname).arg(groupId);
+        return QStringLiteral("gift %1 from %2 given to room %3")
+            .arg(giftId)
+            .arg(sender.nickname)
+            .arg(groupId);
     }
 
     WorldUser receiver;
@@ -237,16 +254,18 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     if (groupId != 0 && !giftToMember(groupId, sender.uid, receiver.uid, giftId, giftName, credits))
         return QStringLiteral("error: no room with group id %1").arg(groupId);
 
-    const QString attributes = QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("vgift_id"), giftId },
-                                                                    { QStringLiteral("optional_text_msg"), message } })
-                                                     .toJson(QJsonDocument::Compact));
+    const QString attributes = QString::fromUtf8(QJsonDocument(
+        QJsonObject { { QStringLiteral("vgift_id"), giftId },
+            { QStringLiteral("optional_text_msg"),
+                message } }).toJson(QJsonDocument::Compact));
     // Unread for the receiver, as a message is.
     const qint64 messageId = d->world.addImEvent(sender.uid, receiver.uid,
         QJsonObject { { QStringLiteral("event"),
             QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
                 // The receiver, whom both sides' histories name.
                 { QStringLiteral("user"),
-                    QJsonObject { { QStringLiteral("uid"), receiver.uid }, { QStringLiteral("nick"), receiver.nickname } } },
+                    QJsonObject { { QStringLiteral("uid"), receiver.uid },
+                        { QStringLiteral("nick"), receiver.nickname } } },
                 { QStringLiteral("attributes"), attributes } } } },
         receiver.uid);
     SvrSendVgift given;

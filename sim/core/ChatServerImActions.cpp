@@ -4,6 +4,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -69,7 +70,10 @@ void ChatServerPrivate::onWebFileTransfer(int c, Session& s, const CliWebFileTra
 {
     const QString uuid = QString::fromStdString(m.upload_signature());
     record(c, Cli_WebFileTransferV2,
-        QStringLiteral("%1 to %2 as %3").arg(uuid).arg(m.destination_id()).arg(QString::fromStdString(m.client_message_id())));
+        QStringLiteral("%1 to %2 as %3")
+            .arg(uuid)
+            .arg(m.destination_id())
+            .arg(QString::fromStdString(m.client_message_id())));
     if (!s.signedIn)
         return;
     const bool wellFormed = m.transfer_option() == 1 && !uuid.isEmpty() && m.destination_id() > 0
@@ -88,7 +92,8 @@ void ChatServerPrivate::onWebFileTransfer(int c, Session& s, const CliWebFileTra
     if (refusal || !wellFormed) {
         SvrEventFailed failed;
         failed.set_request_type(Cli_WebFileTransferV2);
-        failed.set_text((refusal ? *refusal : QStringLiteral("The picture could not be sent.")).toStdString());
+        failed.set_text(
+            (refusal ? *refusal : QStringLiteral("The picture could not be sent.")).toStdString());
         failed.set_show_text(true);
         emitEvent(c, failed, Svr_EventFailed);
         return;
@@ -202,7 +207,7 @@ bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const goo
         action.set_im_id(r.im_id());
         action.set_uid(s.uid);
         action.set_message_id(std::to_string(last));
-        action.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        action.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
         for (int uid : { s.uid, other }) {
             for (int target : connectionsOf(uid))
                 emitEvent(target, action, Svr_ImHistoryAction);

@@ -5,6 +5,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/ServiceClock.h"
 #include "sim/core/SiteAssetService.h"
 #include "sim/core/World.h"
 
@@ -113,7 +114,8 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
                 QJsonObject { { QStringLiteral("event"),
                     QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
                         { QStringLiteral("user"),
-                            QJsonObject { { QStringLiteral("uid"), s.uid }, { QStringLiteral("nick"), receiver.nickname } } },
+                            QJsonObject { { QStringLiteral("uid"), s.uid },
+                                { QStringLiteral("nick"), receiver.nickname } } },
                         { QStringLiteral("attributes"), attributes } } } });
             SvrSendVgift given;
             given.set_group_id(0);
@@ -123,7 +125,7 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
             given.set_message_text(text.toStdString());
             given.set_vgift_name(name.toStdString());
             given.set_message_id(std::to_string(messageId));
-            given.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+            given.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
             for (int target : d->connectionsOf(s.uid))
                 d->emitEvent(target, given, Svr_SendVgift);
         }

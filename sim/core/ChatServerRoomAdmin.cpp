@@ -4,6 +4,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ServerEvents.pb.h"
@@ -85,7 +86,7 @@ bool ChatServer::pushMicRequest(int groupId, int uid, bool asking)
     WorldRoom room;
     if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
         return false;
-    const qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    const qint64 stamp = serviceMSecsSinceEpoch();
     // The room's queue as admins reorder and clear it.
     auto& queue = d->micQueues[groupId];
     queue.erase(

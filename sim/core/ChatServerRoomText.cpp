@@ -3,6 +3,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -50,7 +51,7 @@ void ChatServerPrivate::onAskToJoinMulti(int c, Session& s, const CliAskToJoinGr
             QStringLiteral("target_uids name a reserved account"));
         return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = serviceMSecsSinceEpoch();
     auto& times = s.inviteTimes;
     times.erase(std::remove_if(times.begin(), times.end(),
                     [now](qint64 t) { return t < now - kInviteWindowSeconds * 1000; }),

@@ -48,10 +48,14 @@ struct StoreActions
     std::function<std::optional<int>(const QString& loginKey)> credits;
     // Buys the gift for the users, or for the room of `groupId` when no user is named; the
     // service's answer and whether the gift went out.
-    std::function<QString(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent)>
+    std::function<QString(
+        const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent)>
         buyGift;
     // Adds a pack of credits to the user's balance; the service's answer and whether it was added.
     std::function<QString(const QString& loginKey, int credits, bool* bought)> buyCredits;
+    // Gives the user credits (negative: takes them back) as a reward; the balance after it, none
+    // for an unknown key.
+    std::function<std::optional<int>(const QString& loginKey, int credits)> reward;
     // Gives the pack; the service's answer and whether the user owns it now.
     std::function<QString(const QString& loginKey, const QString& packId, bool* owned)> getPack;
     // The packs the user owns already: the store offers them as owned, not to get.

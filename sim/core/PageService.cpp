@@ -1,6 +1,7 @@
 #include "sim/core/PageService.h"
 
 #include "sim/core/GiftStore.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include <httplib.h>
@@ -9,12 +10,14 @@
 #include <QHash>
 #include <QPair>
 #include <QStringList>
-#include <QVector>
 #include <QUrl>
+#include <QVector>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace sim {
 
@@ -23,7 +26,18 @@ struct CheckInRecord
 {
     int days = 0;
     QDate last;
+    // Credits paid for the day `last`, given back when that check-in is undone.
+    int paid = 0;
 };
+
+// The credits of each day of a week of check-ins; the eighth day starts the week again.
+constexpr int kCheckInRewards[] = { 5, 10, 15, 20, 25, 30, 50 };
+
+// What the next check-in pays after `days` days in a row.
+int checkInReward(int days)
+{
+    return kCheckInRewards[days % int(std::size(kCheckInRewards))];
+}
 
 class PageServicePrivate
 {
@@ -62,7 +76,7 @@ public:
     // The user's check-ins as of today; a day missed breaks the streak. Called with `mutex` held.
     CheckInRecord& checkInOf(int uid)
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = serviceDate();
         auto it = checkIns.find(uid);
         if (it == checkIns.end()) {
             CheckInRecord record;
@@ -146,11 +160,11 @@ button:disabled{background:#9ab;cursor:default}</style></head><body>
 <h1>Daily Check-in</h1><div id="streak"></div><p id="text">Check in every day to keep your streak and earn rewards.</p>
 <div class="days" id="days"></div><p id="reward"></p><button id="go">Check In</button>
 <script>
-var streak = @STREAK@, checkedIn = @CHECKED_IN@;
-var rewards = [5, 10, 15, 20, 25, 30, 50];
+var streak = @STREAK@, checkedIn = @CHECKED_IN@, paid = null;
+var rewards = [@REWARDS@];
 function draw() {
   var days = document.getElementById("days"); days.innerHTML = "";
-  var done = Math.min(streak, 7), today = checkedIn ? -1 : done % 7;
+  var done = checkedIn ? (streak - 1) % 7 + 1 : streak % 7, today = checkedIn ? -1 : done;
   for (var i = 0; i < 7; ++i) {
     var d = document.createElement("div");
     d.className = "day" + (i < done ? " done" : "") + (i === today ? " today" : "");
@@ -160,10 +174,12 @@ function draw() {
   }
   document.getElementById("streak").textContent = streak + (streak === 1 ? " day" : " days") + " in a row";
   document.getElementById("reward").textContent = checkedIn
-    ? "Come back tomorrow for " + rewards[Math.min(streak, 6)] + " credits."
-    : "Today's reward: " + rewards[done % 7] + " credits.";
+    ? "Come back tomorrow for " + rewards[streak % 7] + " credits."
+    : "Today's reward: " + rewards[streak % 7] + " credits.";
   if (checkedIn) {
-    document.getElementById("text").textContent = "Checked in! See you tomorrow.";
+    document.getElementById("text").textContent = paid
+      ? "Checked in! +" + paid.reward + " credits: your balance is " + paid.credits + " credits."
+      : "Checked in! See you tomorrow.";
     document.getElementById("go").disabled = true;
     document.getElementById("go").textContent = "Checked In";
   }
@@ -173,7 +189,11 @@ document.getElementById("go").onclick = function () {
   var key = new URLSearchParams(location.search).get("lk") || "";
   fetch("/rewards/api/wallet/streak/checkIn?lk=" + encodeURIComponent(key), { method: "POST" }).then(function (r) {
     if (!r.ok) { document.getElementById("text").textContent = "Check-in failed, try again later."; return; }
-    return r.json().then(function (answer) { streak = answer.streak; checkedIn = true; draw(); });
+    return r.json().then(function (answer) {
+      streak = answer.streak; checkedIn = true;
+      if (answer.reward) paid = answer;
+      draw();
+    });
   });
 };
 </script></body></html>)";
@@ -187,6 +207,10 @@ std::string dailyCheckInPage(int days, bool checkedIn)
     };
     put("@STREAK@", std::to_string(days));
     put("@CHECKED_IN@", checkedIn ? "true" : "false");
+    std::string rewards;
+    for (int credits : kCheckInRewards)
+        rewards += (rewards.empty() ? "" : ",") + std::to_string(credits);
+    put("@REWARDS@", rewards);
     return page;
 }
 
@@ -249,7 +273,6 @@ bool isProfilePage(const std::string& name)
 {
     return name == "user_miniprofile_url" || name == "foreign";
 }
-
 
 // The query items of a page address, in the order they came.
 QVector<QPair<QString, QString>> queryItems(const std::string& target)
@@ -363,28 +386,32 @@ std::string storePage(const std::string& name, const std::string& target, const 
         // A reply goes back to the sender of the gift received; otherwise to the users of "guid"
         // ("-99": the room of "gid").
         const bool reply = name == "received_vgift_info";
-        const QString users = reply ? queryValue(items, QStringLiteral("suid")) : queryValue(items, QStringLiteral("guid"));
+        const QString users
+            = reply ? queryValue(items, QStringLiteral("suid")) : queryValue(items, QStringLiteral("guid"));
         const QString group = reply ? QString() : queryValue(items, QStringLiteral("gid"));
         // One gift for each user named, as the purchase charges it.
         int receivers = 0;
         for (const QString& word : users.split(QLatin1Char(','), Qt::SkipEmptyParts))
             receivers += word.trimmed().toInt() > 0 ? 1 : 0;
         receivers = std::max(receivers, 1);
-        shop = QStringLiteral("<h2>Gifts</h2><p id=\"credits\" data-credits=\"%1\">Your credits: %1</p><ul id=\"gifts\">")
+        shop = QStringLiteral(
+            "<h2>Gifts</h2><p id=\"credits\" data-credits=\"%1\">Your credits: %1</p><ul id=\"gifts\">")
                    .arg(*credits);
         bool short_ = false;
         for (const StoreGift& gift : storeGifts()) {
             const int price = gift.credits * receivers;
             // Too few credits are told before Send, beside the gift, with the way to get more.
             const QString action = price > *credits
-                ? QStringLiteral("<span class=\"short\" id=\"short-%1\">Not enough credits: you need %2 more.</span>")
+                ? QStringLiteral(
+                    "<span class=\"short\" id=\"short-%1\">Not enough credits: you need %2 more.</span>")
                       .arg(gift.id)
                       .arg(price - *credits)
                 : QStringLiteral("<form method=\"post\" action=\"/pages/vgifts/send\">%1%2%3%4"
                                  "<button type=\"submit\" id=\"send-%5\">Send</button></form>")
                       .arg(hiddenField(QStringLiteral("lk"), lk),
                           hiddenField(QStringLiteral("vgift"), QString::number(gift.id)),
-                          hiddenField(QStringLiteral("guid"), users), hiddenField(QStringLiteral("gid"), group))
+                          hiddenField(QStringLiteral("guid"), users),
+                          hiddenField(QStringLiteral("gid"), group))
                       .arg(gift.id);
             short_ = short_ || price > *credits;
             shop += QStringLiteral("<li class=\"item gift\" data-id=\"%1\">%2, %3 credits%4</li>")
@@ -428,10 +455,12 @@ std::string buyCreditsPage(const std::string& target, const StoreActions& action
                             hiddenField(QStringLiteral("credits"), QString::number(pack.credits)),
                             back.isEmpty() ? QString() : hiddenField(QStringLiteral("back"), back));
         }
-        body += QStringLiteral("</ul><p class=\"note\">A purchase of the simulated service: nothing is charged.</p>");
+        body += QStringLiteral(
+            "</ul><p class=\"note\">A purchase of the simulated service: nothing is charged.</p>");
     }
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Buy Credits</title>" + std::string(storeStyle)
-        + "</head><body><h1>Buy Credits</h1>" + body.toStdString() + "</body></html>";
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Buy Credits</title>"
+        + std::string(storeStyle) + "</head><body><h1>Buy Credits</h1>" + body.toStdString()
+        + "</body></html>";
 }
 
 // What a purchase came to: the service's text, and once it went through, the store window closes
@@ -447,8 +476,9 @@ std::string storeOutcomePage(const QString& text, bool done, const QString& back
                          " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
                          " QtBridge.closeWindow(); }, 1500);</script>")
         : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
-                          "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
+    return QStringLiteral(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
+        "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
         .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
             done ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), close)
         .toStdString();
@@ -483,37 +513,55 @@ void PageService::installRoutes(httplib::Server& server)
             const int uid = d->uidOfKey(req.get_param_value("lk"));
             std::lock_guard<std::mutex> lock(d->mutex);
             const CheckInRecord record = uid ? d->checkInOf(uid) : CheckInRecord();
-            page = dailyCheckInPage(record.days, record.last == QDate::currentDate());
+            page = dailyCheckInPage(record.days, record.last == serviceDate());
         } else {
             page = genericPage(name);
         }
         res.set_content(page, "text/html; charset=utf-8");
     });
-    // The card's button: the user's day is checked in, so the next question finds it unlocked.
-    server.Post("/rewards/api/wallet/streak/checkIn", [this](const httplib::Request& req, httplib::Response& res) {
-        const int uid = d->uidOfKey(req.get_param_value("lk"));
-        if (!uid) {
-            res.status = 401;
-            res.set_content("{}", "application/json");
-            return;
-        }
-        int days = 0;
-        {
-            std::lock_guard<std::mutex> lock(d->mutex);
-            CheckInRecord& record = d->checkInOf(uid);
-            const QDate today = QDate::currentDate();
-            if (record.last != today) {
-                record.days += 1;
-                record.last = today;
+    // The card's button: the user's day is checked in and its reward paid into the one balance,
+    // so the next question finds the day unlocked. A second check-in of the day pays nothing.
+    server.Post(
+        "/rewards/api/wallet/streak/checkIn", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string key = req.get_param_value("lk");
+            const int uid = d->uidOfKey(key);
+            if (!uid) {
+                res.status = 401;
+                res.set_content("{}", "application/json");
+                return;
             }
-            days = record.days;
-        }
-        res.set_content("{\"dayUnlocked\":true,\"streak\":" + std::to_string(days) + "}", "application/json");
-    });
+            int days = 0;
+            int reward = 0;
+            StoreActions actions;
+            {
+                std::lock_guard<std::mutex> lock(d->mutex);
+                CheckInRecord& record = d->checkInOf(uid);
+                const QDate today = serviceDate();
+                if (record.last != today) {
+                    reward = checkInReward(record.days);
+                    record.days += 1;
+                    record.last = today;
+                    record.paid = reward;
+                }
+                days = record.days;
+                actions = d->store;
+            }
+            std::optional<int> balance;
+            if (reward > 0 && actions.reward)
+                balance = actions.reward(QString::fromStdString(key), reward);
+            else if (actions.credits)
+                balance = actions.credits(QString::fromStdString(key));
+            std::string answer = "{\"dayUnlocked\":true,\"streak\":" + std::to_string(days)
+                + ",\"reward\":" + std::to_string(reward);
+            if (balance)
+                answer += ",\"credits\":" + std::to_string(*balance);
+            res.set_content(answer + "}", "application/json");
+        });
     server.Post("/pages/vgifts/send", [this](const httplib::Request& req, httplib::Response& res) {
         const StoreActions actions = d->storeActions();
         QVector<int> users;
-        for (const QString& word : QString::fromStdString(req.get_param_value("guid")).split(QLatin1Char(','))) {
+        for (const QString& word :
+            QString::fromStdString(req.get_param_value("guid")).split(QLatin1Char(','))) {
             bool ok = false;
             const int uid = word.trimmed().toInt(&ok);
             if (ok && uid > 0)
@@ -522,8 +570,8 @@ void PageService::installRoutes(httplib::Server& server)
         bool sent = false;
         const QString text = actions.buyGift
             ? actions.buyGift(QString::fromStdString(req.get_param_value("lk")),
-                  QString::fromStdString(req.get_param_value("vgift")).toInt(), users,
-                  QString::fromStdString(req.get_param_value("gid")).toInt(), &sent)
+                QString::fromStdString(req.get_param_value("vgift")).toInt(), users,
+                QString::fromStdString(req.get_param_value("gid")).toInt(), &sent)
             : QStringLiteral("The store is closed.");
         res.set_content(storeOutcomePage(text, sent), "text/html; charset=utf-8");
     });
@@ -542,11 +590,12 @@ void PageService::installRoutes(httplib::Server& server)
                   .arg(escaped(store));
         back += QStringLiteral("<p><a id=\"back\" href=\"%1\">Buy more credits</a></p>")
                     .arg(escaped(buyCreditsAddress(lk, store)));
-        res.set_content(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head>"
-                                       "<body><p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
-                            .arg(bought ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
-                                bought ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), back)
-                            .toStdString(),
+        res.set_content(
+            QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head>"
+                           "<body><p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
+                .arg(bought ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
+                    bought ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), back)
+                .toStdString(),
             "text/html; charset=utf-8");
     });
     server.Post("/pages/stickers/get", [this](const httplib::Request& req, httplib::Response& res) {
@@ -554,7 +603,7 @@ void PageService::installRoutes(httplib::Server& server)
         bool owned = false;
         const QString text = actions.getPack
             ? actions.getPack(QString::fromStdString(req.get_param_value("lk")),
-                  QString::fromStdString(req.get_param_value("id")), &owned)
+                QString::fromStdString(req.get_param_value("id")), &owned)
             : QStringLiteral("The store is closed.");
         res.set_content(storeOutcomePage(text, owned,
                             storeReturnAddress(QString::fromStdString(req.get_param_value("back")))),
@@ -569,7 +618,7 @@ void PageService::installRoutes(httplib::Server& server)
                 std::lock_guard<std::mutex> lock(d->mutex);
                 mode = d->checkInMode;
                 if (uid)
-                    checkedIn = d->checkInOf(uid).last == QDate::currentDate();
+                    checkedIn = d->checkInOf(uid).last == serviceDate();
             }
             // The answer is for a signed-in user only.
             if (!uid) {
@@ -598,17 +647,28 @@ QString PageService::setCheckInMode(const QString& mode)
 {
     const QString m = mode.trimmed();
     if (m == QLatin1String("again")) {
-        // Today's check-ins are undone (the streaks stay), so the card can be walked once more.
-        std::lock_guard<std::mutex> lock(d->mutex);
-        int undone = 0;
-        for (CheckInRecord& record : d->checkIns) {
-            if (record.last != QDate::currentDate())
-                continue;
-            record.days = std::max(0, record.days - 1);
-            record.last = record.days > 0 ? QDate::currentDate().addDays(-1) : QDate();
-            ++undone;
+        // Today's check-ins are undone with their rewards (the streaks stay), so the card can be
+        // walked once more.
+        QVector<QPair<int, int>> refunds;
+        StoreActions actions;
+        {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            for (auto it = d->checkIns.begin(); it != d->checkIns.end(); ++it) {
+                CheckInRecord& record = *it;
+                if (record.last != serviceDate())
+                    continue;
+                record.days = std::max(0, record.days - 1);
+                record.last = record.days > 0 ? serviceDate().addDays(-1) : QDate();
+                refunds.push_back({ it.key(), std::exchange(record.paid, 0) });
+            }
+            actions = d->store;
         }
-        return QStringLiteral("%1 check-in(s) of today undone").arg(undone);
+        for (const auto& [uid, credits] : qAsConst(refunds)) {
+            WorldUser user;
+            if (actions.reward && credits > 0 && d->world.user(uid, &user))
+                actions.reward(user.loginKey, -credits);
+        }
+        return QStringLiteral("%1 check-in(s) of today undone").arg(refunds.size());
     }
     if (!checkInModes().contains(m))
         return QStringLiteral("error: checkin is one of %1, not \"%2\"")

@@ -22,7 +22,8 @@ inline constexpr char kPageWaitsForUserHeader[] = "X-Sim-Waits-For-User";
 // The service's web pages and the daily check-in: GET /pages/<name> answers one generic page for
 // every page key of the configuration (home, leaderboard, rewards, discover, check-in, upgrade
 // ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether the signed-in user's check-in of
-// today is still locked, and the check-in card's page shows that user's streak; the store pages
+// today is still locked, the check-in card's page shows that user's streak, and its POST
+// /rewards/api/wallet/streak/checkIn pays the day's credits into the user's balance; the store pages
 // (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's gifts and give its sticker
 // packs through POST /pages/vgifts/send and /pages/stickers/get; the buy-credits page adds packs of
 // credits to the balance through POST /pages/buy_credits/buy.
@@ -39,8 +40,8 @@ public:
     void installRoutes(httplib::Server& server);
     // The control word "checkin MODE": "locked" (the start: each user's own day, {"dayUnlocked":false}
     // until the user checks in), "unlocked" ({"dayUnlocked":true} for everybody), "absent" ({}), "500"
-    // (HTTP 500); "again" undoes today's check-ins, so the card comes once more. What it did, or
-    // "error: ...".
+    // (HTTP 500); "again" undoes today's check-ins and takes their credits back, so the card comes once more.
+    // What it did, or "error: ...".
     QString setCheckInMode(const QString& mode);
     // What the store pages ask of the chat service.
     void setStoreActions(StoreActions actions);

@@ -3,6 +3,7 @@
 
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -23,7 +24,8 @@ bool isConsoleAdmin(const WorldRoom& room, const QMap<int, int>& roles, int uid)
 bool mayManageAdmins(const WorldRoom& room, const QMap<int, int>& roles, int uid, int action, bool switchOn)
 {
     const bool owner = room.ownerUid == uid || roles.value(uid) == RoleRoomOwner;
-    if (action == Request_AllowSuperAdminsToManageAdmins || action == Request_DisallowSuperAdminsToManageAdmins)
+    if (action == Request_AllowSuperAdminsToManageAdmins
+        || action == Request_DisallowSuperAdminsToManageAdmins)
         return owner;
     if (owner || roles.value(uid) == RoleRoomSuperAdmin)
         return true;
@@ -153,7 +155,8 @@ bool ChatServerPrivate::onRoomAdminConsoleRequest(
         } else if (r.action() == Request_AddAdmin && isConsoleAdmin(room, roles, r.target_uid())) {
             answer.set_success(false);
             answer.set_error_text("This user is already an admin.");
-        } else if (!mayManageAdmins(room, roles, s.uid, r.action(), consoleSuperAdminsManage.value(room.groupId, false))) {
+        } else if (!mayManageAdmins(
+                       room, roles, s.uid, r.action(), consoleSuperAdminsManage.value(room.groupId, false))) {
             answer.set_success(false);
             answer.set_error_text("Not allowed");
         } else {
@@ -238,7 +241,8 @@ bool ChatServerPrivate::onRoomAdminConsoleRequest(
         if (!requireRoomAdmin(c, s, type, groupId, &room))
             return true;
         consoleRolesOf(room);
-        QVector<QPair<int, QString>>& list = unban ? consoleBanned[room.groupId] : consoleBounced[room.groupId];
+        QVector<QPair<int, QString>>& list
+            = unban ? consoleBanned[room.groupId] : consoleBounced[room.groupId];
         for (int i = list.size() - 1; i >= 0; --i) {
             if (list.at(i).first == targetUid)
                 list.remove(i);
@@ -255,8 +259,8 @@ bool ChatServerPrivate::onRoomAdminConsoleRequest(
         SvrAdminClearHistory cleared;
         cleared.set_group_id(room.groupId);
         cleared.set_uid(s.uid);
-        cleared.set_message_id(std::to_string(QDateTime::currentMSecsSinceEpoch()));
-        cleared.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+        cleared.set_message_id(std::to_string(serviceMSecsSinceEpoch()));
+        cleared.set_timestamp(std::to_string(serviceMSecsSinceEpoch()));
         for (int other : roomConnections(room.groupId))
             emitEvent(other, cleared, Svr_AdminClearHistory);
         return true;

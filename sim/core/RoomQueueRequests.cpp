@@ -2,6 +2,7 @@
 // it, let newcomers stay silent, name the presenter. Refused to anyone who does not administer the room.
 
 #include "sim/core/ChatServer_p.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -17,7 +18,7 @@ void ChatServerPrivate::announceMicQueue(int groupId)
 {
     // Fresh, increasing stamps in the new order: the clients sort their queue by them.
     auto& queue = micQueues[groupId];
-    const qint64 base = QDateTime::currentMSecsSinceEpoch();
+    const qint64 base = serviceMSecsSinceEpoch();
     for (int i = 0; i < queue.size(); ++i)
         queue[i].second = base + i;
     for (int other : roomConnections(groupId)) {

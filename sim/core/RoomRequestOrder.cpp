@@ -5,6 +5,7 @@
 
 #include "sim/core/ChatServer_p.h"
 #include "sim/core/RequestTypes.h"
+#include "sim/core/ServiceClock.h"
 
 #include "ClientRequests.pb.h"
 
@@ -172,7 +173,7 @@ void ChatServerPrivate::checkRoomRequestOrder(
                 .arg(groupId));
         return;
     }
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = serviceMSecsSinceEpoch();
     switch (type) {
     case Cli_GroupBounceUID:
         s.bouncedAwaitingReason[groupId].insert(targetOfRequest<CliGroupBounceUID>(m));

@@ -2,13 +2,14 @@
 
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include <httplib.h>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QDateTime>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -89,10 +90,11 @@ QJsonObject directoryRoom(const WorldRoom& room, const QString& ownerNick)
         { QStringLiteral("date_last_activity"),
             room.lastActivitySecondsAgo < 0
                 ? QStringLiteral("2026-01-01T10:00:00")
-                : QDateTime::currentDateTimeUtc().addSecs(-room.lastActivitySecondsAgo).toString(Qt::ISODate) },
+                : serviceDateTimeUtc().addSecs(-room.lastActivitySecondsAgo).toString(Qt::ISODate) },
         { QStringLiteral("online"), room.online }, { QStringLiteral("subscription"), room.subscription } };
     if (!room.lockKeyMissing)
-        record.insert(QStringLiteral("group_locked"), room.lockword.isSet() ? QStringLiteral("Y") : QStringLiteral("N"));
+        record.insert(QStringLiteral("group_locked"),
+            room.lockword.isSet() ? QStringLiteral("Y") : QStringLiteral("N"));
     return record;
 }
 
@@ -149,7 +151,8 @@ int RoomRestRoutes::roomCountOf(int categoryId, int subcategoryId) const
 QJsonObject RoomRestRoutes::subcategoryJson(int categoryId, const WorldSubcategory& sub) const
 {
     return QJsonObject { { QStringLiteral("id"), sub.id }, { QStringLiteral("name"), sub.name },
-        { QStringLiteral("roomCount"), roomCountOf(categoryId, sub.id) }, { QStringLiteral("isAdult"), sub.adult } };
+        { QStringLiteral("roomCount"), roomCountOf(categoryId, sub.id) },
+        { QStringLiteral("isAdult"), sub.adult } };
 }
 
 bool RoomRestRoutes::failNext(const QString& route)
@@ -174,7 +177,8 @@ void RoomRestRoutes::holdRoute(const QString& route)
 }
 
 // The active rooms of a list request by the directory's rules: rating exclusion, empty rooms, sort.
-QJsonObject RoomRestRoutes::activeRooms(const httplib::Request& request, const std::function<bool(const WorldRoom&)>& match)
+QJsonObject RoomRestRoutes::activeRooms(
+    const httplib::Request& request, const std::function<bool(const WorldRoom&)>& match)
 {
     const QString sort = QString::fromStdString(request.get_param_value("sort"));
     const QString empty = QString::fromStdString(request.get_param_value("empty"));
@@ -223,10 +227,12 @@ QString RoomRestRoutes::control(const QString& verb, const QString& argument)
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::lock_guard<std::mutex> lock(mutex_);
     if (verb == QLatin1String("report")) {
-        static const QStringList outcomes { QStringLiteral("normal"), QStringLiteral("ok"), QStringLiteral("already"),
-            QStringLiteral("notfound"), QStringLiteral("unprocessable"), QStringLiteral("fail"), QStringLiteral("empty") };
+        static const QStringList outcomes { QStringLiteral("normal"), QStringLiteral("ok"),
+            QStringLiteral("already"), QStringLiteral("notfound"), QStringLiteral("unprocessable"),
+            QStringLiteral("fail"), QStringLiteral("empty") };
         const bool check = words.value(0) == QLatin1String("check");
-        if (words.size() != 2 || (!check && words[0] != QLatin1String("send")) || !outcomes.contains(words[1]))
+        if (words.size() != 2 || (!check && words[0] != QLatin1String("send"))
+            || !outcomes.contains(words[1]))
             return QStringLiteral("error: report check|send %1").arg(outcomes.join(QLatin1Char('|')));
         (check ? reportCheckOutcome_ : reportSendOutcome_) = words[1];
         return QStringLiteral("report %1 answers %2").arg(words[0], words[1]);
@@ -241,8 +247,8 @@ QString RoomRestRoutes::control(const QString& verb, const QString& argument)
         roomCounts_.insert(qMakePair(category, sub), count);
         return QStringLiteral("subcategory %1/%2 counts %3 rooms").arg(category).arg(sub).arg(count);
     }
-    const QStringList routes { QStringLiteral("categories"), QStringLiteral("category"), QStringLiteral("ids"),
-        QStringLiteral("term"), QStringLiteral("subcategory") };
+    const QStringList routes { QStringLiteral("categories"), QStringLiteral("category"),
+        QStringLiteral("ids"), QStringLiteral("term"), QStringLiteral("subcategory") };
     if (verb == QLatin1String("dir-delay")) {
         bool numeric = false;
         const int ms = words.value(1).toInt(&numeric);
@@ -256,13 +262,15 @@ QString RoomRestRoutes::control(const QString& verb, const QString& argument)
         bool numeric = true;
         const int count = words.size() > 1 ? words.value(1).toInt(&numeric) : 1;
         if (words.isEmpty() || words.size() > 2 || !routes.contains(words[0]) || !numeric || count < 0)
-            return QStringLiteral("error: dir-fail ROUTE [N], ROUTE one of %1").arg(routes.join(QLatin1Char('|')));
+            return QStringLiteral("error: dir-fail ROUTE [N], ROUTE one of %1")
+                .arg(routes.join(QLatin1Char('|')));
         failures_.insert(words[0], count);
         return QStringLiteral("directory %1: the next %2 answers fail").arg(words[0]).arg(count);
     }
     if (verb == QLatin1String("tree-empty")) {
         treeEmpty_ = words.value(0) != QLatin1String("off");
-        return treeEmpty_ ? QStringLiteral("the category tree is empty") : QStringLiteral("the category tree is back");
+        return treeEmpty_ ? QStringLiteral("the category tree is empty")
+                          : QStringLiteral("the category tree is back");
     }
     return QStringLiteral("error: unknown directory control %1").arg(verb);
 }
@@ -275,7 +283,8 @@ QString RoomRestRoutes::mentionControl(const QString& verb, const QString& argum
         const int table = words.value(0).toInt(&ok[0]);
         const int count = words.value(1).toInt(&ok[1]);
         WorldRoom room;
-        if (words.size() != 2 || !ok[0] || !ok[1] || count < 0 || count > 1000 || !world_.roomByTable(table, &room))
+        if (words.size() != 2 || !ok[0] || !ok[1] || count < 0 || count > 1000
+            || !world_.roomByTable(table, &room))
             return QStringLiteral("error: mentionables TABLE N, N from 0 to 1000");
         QVector<int> made;
         for (int i = 1; i <= count; ++i) {
@@ -350,7 +359,8 @@ void RoomRestRoutes::install(httplib::Server& server)
                 subs.append(subcategoryJson(category.id, sub));
             categories.append(QJsonObject { { QStringLiteral("id"), category.id },
                 { QStringLiteral("name"), category.name }, { QStringLiteral("isAdult"), category.adult },
-                { QStringLiteral("isVirtual"), category.isVirtual }, { QStringLiteral("subcategories"), subs } });
+                { QStringLiteral("isVirtual"), category.isVirtual },
+                { QStringLiteral("subcategories"), subs } });
         }
         answerRoomRouteJson(response, 200, QJsonObject { { QStringLiteral("categories"), categories } });
     });
@@ -372,19 +382,20 @@ void RoomRestRoutes::install(httplib::Server& server)
             }
             answerRoomRouteJson(response, 200, QJsonObject { { QStringLiteral("subcategories"), subs } });
         });
-    server.Get("/brevont/groups/active/term", [this](const httplib::Request& request, httplib::Response& response) {
-        holdRoute(QStringLiteral("term"));
-        if (failNext(QStringLiteral("term"))) {
-            response.set_content("<html>directory down</html>", "text/html");
-            return;
-        }
-        // The client escapes double quotes; the name holds them plain.
-        QString term = QString::fromStdString(request.get_param_value("term"));
-        term.replace(QLatin1String("\\\""), QLatin1String("\""));
-        answerRoomRouteJson(response, 200, activeRooms(request, [&term](const WorldRoom& room) {
-            return !term.isEmpty() && room.name.contains(term, Qt::CaseInsensitive);
-        }));
-    });
+    server.Get(
+        "/brevont/groups/active/term", [this](const httplib::Request& request, httplib::Response& response) {
+            holdRoute(QStringLiteral("term"));
+            if (failNext(QStringLiteral("term"))) {
+                response.set_content("<html>directory down</html>", "text/html");
+                return;
+            }
+            // The client escapes double quotes; the name holds them plain.
+            QString term = QString::fromStdString(request.get_param_value("term"));
+            term.replace(QLatin1String("\\\""), QLatin1String("\""));
+            answerRoomRouteJson(response, 200, activeRooms(request, [&term](const WorldRoom& room) {
+                return !term.isEmpty() && room.name.contains(term, Qt::CaseInsensitive);
+            }));
+        });
     server.Get("/brevont/groups/active/subcategory",
         [this](const httplib::Request& request, httplib::Response& response) {
             holdRoute(QStringLiteral("subcategory"));
@@ -418,15 +429,17 @@ void RoomRestRoutes::install(httplib::Server& server)
                     { ViolationKind::BadRestRequest, 0, 0, QStringLiteral("rooms by ids: the id 0 asked") });
             if (failNext(QStringLiteral("ids"))) {
                 answerRoomRouteJson(response, 200,
-                    QJsonObject { { QStringLiteral("result"), QJsonObject { { QStringLiteral("status"), QStringLiteral("error") } } } });
+                    QJsonObject { { QStringLiteral("result"),
+                        QJsonObject { { QStringLiteral("status"), QStringLiteral("error") } } } });
                 return;
             }
             for (const QString& id : asked) {
                 WorldRoom room;
                 if (world_.roomByTable(id.toInt(), &room) && room.privateId == 0) {
                     WorldUser owner;
-                    list.append(directoryRoom(
-                        room, room.ownerUid > 0 && world_.user(room.ownerUid, &owner) ? owner.nickname : QString()));
+                    list.append(directoryRoom(room,
+                        room.ownerUid > 0 && world_.user(room.ownerUid, &owner) ? owner.nickname
+                                                                                : QString()));
                 }
             }
             answerRoomRouteJson(response, 200,
@@ -532,12 +545,12 @@ bool RoomRestRoutes::answerReportOutcome(
         answerRoomRouteJson(response, 200,
             send ? QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") } }
                  : QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
-                       { QStringLiteral("already_reported"), false } });
+                     { QStringLiteral("already_reported"), false } });
     else if (outcome == QLatin1String("already"))
         answerRoomRouteJson(response, send ? 400 : 200,
             send ? reportError(400, QStringLiteral("already"))
                  : QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
-                       { QStringLiteral("already_reported"), true } });
+                     { QStringLiteral("already_reported"), true } });
     else if (outcome == QLatin1String("notfound"))
         answerRoomRouteJson(response, 404, reportError(404, QStringLiteral("%1 not found").arg(subject)));
     else if (outcome == QLatin1String("unprocessable"))
@@ -554,9 +567,10 @@ bool RoomRestRoutes::answerReportOutcome(
 // comments of at most 250 characters and one of the nine reasons; a report of id 0 names nobody.
 void RoomRestRoutes::checkReportBody(const QString& kind, const httplib::Request& request)
 {
-    static const QStringList reasons { QStringLiteral("Sexual content"), QStringLiteral("Violent or repulsive content"),
-        QStringLiteral("Hateful or abusive content"), QStringLiteral("Harmful or dangerous acts"),
-        QStringLiteral("Child abuse"), QStringLiteral("Promotes terrorism"), QStringLiteral("Spam or misleading"),
+    static const QStringList reasons { QStringLiteral("Sexual content"),
+        QStringLiteral("Violent or repulsive content"), QStringLiteral("Hateful or abusive content"),
+        QStringLiteral("Harmful or dangerous acts"), QStringLiteral("Child abuse"),
+        QStringLiteral("Promotes terrorism"), QStringLiteral("Spam or misleading"),
         QStringLiteral("Infringes my rights"), QStringLiteral("Other") };
     static const QRegularExpression fileNamePattern(QStringLiteral("^[0-9]{13}\\.jpg$"));
     static const QRegularExpression commentsPattern(QStringLiteral("^[A-Za-z0-9\t\n\v\f\r ]{0,250}$"));
@@ -579,7 +593,8 @@ void RoomRestRoutes::checkReportBody(const QString& kind, const httplib::Request
         if (QString::fromStdString(part.filename) != fileName)
             faults << QStringLiteral("the part's file name differs from the query's");
         if (part.content_type != "multipart/form-data")
-            faults << QStringLiteral("the part's type is \"%1\"").arg(QString::fromStdString(part.content_type));
+            faults
+                << QStringLiteral("the part's type is \"%1\"").arg(QString::fromStdString(part.content_type));
         const std::string& bytes = part.content;
         const bool jpeg = bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF
             && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF
@@ -589,7 +604,8 @@ void RoomRestRoutes::checkReportBody(const QString& kind, const httplib::Request
             faults << QStringLiteral("the picture is not one JPEG");
     }
     for (const QString& fault : qAsConst(faults))
-        recorder_.addViolation({ ViolationKind::BadHttpRequest, 0, 0, QStringLiteral("report of a %1: %2").arg(kind, fault) });
+        recorder_.addViolation(
+            { ViolationKind::BadHttpRequest, 0, 0, QStringLiteral("report of a %1: %2").arg(kind, fault) });
 }
 
 } // namespace sim

@@ -12,6 +12,7 @@
 #include "sim/core/RestServer.h"
 #include "sim/core/RoomAdminControlRoute.h"
 #include "sim/core/RoomChatControlRoute.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/SignInControlRoute.h"
 #include "sim/core/World.h"
 #include "sim/core/YouTubeControlRoute.h"
@@ -85,6 +86,8 @@ bool SimService::start(const SimOptions& options, QString* error)
         *error = QStringLiteral("already running");
         return false;
     }
+    // The calendar first: loading the world dates its conversations from now.
+    readServiceClockShift();
     if (!d->world.load(options.fixturesPath, error))
         return false;
 
@@ -106,8 +109,9 @@ bool SimService::start(const SimOptions& options, QString* error)
                 d->chat->pushConversation(uid, other);
         });
     });
-    d->history->setMarkerSendFault(
-        [this](httplib::Response& response) { return d->webServices->applyFault(QStringLiteral("marker"), response); });
+    d->history->setMarkerSendFault([this](httplib::Response& response) {
+        return d->webServices->applyFault(QStringLiteral("marker"), response);
+    });
     StoreActions store;
     store.credits = [this](const QString& loginKey) {
         std::optional<int> credits;
@@ -117,15 +121,16 @@ bool SimService::start(const SimOptions& options, QString* error)
         });
         return credits;
     };
-    store.buyGift = [this](const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent) {
-        QString text = QStringLiteral("The store is closed.");
-        *sent = false;
-        d->onRelayThread([&] {
-            if (d->chat)
-                text = d->chat->storeBuyGift(loginKey, giftId, userIds, groupId, sent);
-        });
-        return text;
-    };
+    store.buyGift
+        = [this](const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent) {
+              QString text = QStringLiteral("The store is closed.");
+              *sent = false;
+              d->onRelayThread([&] {
+                  if (d->chat)
+                      text = d->chat->storeBuyGift(loginKey, giftId, userIds, groupId, sent);
+              });
+              return text;
+          };
     store.buyCredits = [this](const QString& loginKey, int credits, bool* bought) {
         QString text = QStringLiteral("The store is closed.");
         *bought = false;
@@ -134,6 +139,14 @@ bool SimService::start(const SimOptions& options, QString* error)
                 text = d->chat->storeBuyCredits(loginKey, credits, bought);
         });
         return text;
+    };
+    store.reward = [this](const QString& loginKey, int credits) {
+        std::optional<int> balance;
+        d->onRelayThread([&] {
+            if (d->chat)
+                balance = d->chat->storeReward(loginKey, credits);
+        });
+        return balance;
     };
     store.getPack = [this](const QString& loginKey, const QString& packId, bool* owned) {
         QString text = QStringLiteral("The store is closed.");
@@ -162,7 +175,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->assetKnobs.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->analytics.installRoutes(server); });
-    d->attribution = std::make_unique<AttributionService>(d->recorder, [this] { return baseUrl(); },
+    d->attribution = std::make_unique<AttributionService>(
+        d->recorder, [this] { return baseUrl(); },
         [this](const QString& token) {
             HistoryTokenOwner owner;
             return !token.isEmpty() && d->world.historyTokenOwner(token, &owner);
@@ -417,8 +431,9 @@ QString SimService::control(const QString& verb, const QString& argument)
     if (verb == QLatin1String("analytics-status")) {
         bool ok = false;
         const int status = argument.trimmed().toInt(&ok);
-        return ok && d->analytics.setStatus(status) ? QStringLiteral("analytics collector answers %1").arg(status)
-                                                    : QStringLiteral("error: analytics-status CODE");
+        return ok && d->analytics.setStatus(status)
+            ? QStringLiteral("analytics collector answers %1").arg(status)
+            : QStringLiteral("error: analytics-status CODE");
     }
     if (verb == QLatin1String("attribution-status")) {
         bool ok = false;
@@ -466,9 +481,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         const QString text = argument.section(QLatin1Char(' '), 1).trimmed();
         if (kind != QLatin1String("recurring") && kind != QLatin1String("atsignout"))
             return QStringLiteral("error: version recurring|atsignout TEXT");
-        d->onRelayThread([&] {
-            n = d->chat ? d->chat->pushVersionCheck(kind == QLatin1String("atsignout"), text) : 0;
-        });
+        d->onRelayThread(
+            [&] { n = d->chat ? d->chat->pushVersionCheck(kind == QLatin1String("atsignout"), text) : 0; });
         return QStringLiteral("version check sent to %1 session(s)").arg(n);
     }
     if (verb == QLatin1String("url")) {
@@ -491,7 +505,7 @@ QString SimService::control(const QString& verb, const QString& argument)
             return QStringLiteral("error: nag URL W H TYPE");
         d->onRelayThread([&] {
             n = d->chat ? d->chat->pushUpdateNag(
-                              words.at(0), words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt())
+                    words.at(0), words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt())
                         : 0;
         });
         return QStringLiteral("upgrade offer sent to %1 session(s)").arg(n);
@@ -522,9 +536,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
     if (verb == QLatin1String("myinfo")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushMyInfo(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushMyInfo(argument); });
     }
     if (verb == QLatin1String("cast") || verb == QLatin1String("uncast")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
@@ -570,8 +583,9 @@ QString SimService::control(const QString& verb, const QString& argument)
             d->chat->setMaintenance(hold ? std::optional<QString>(argument) : std::nullopt);
             n = hold ? d->chat->pushMaintenance(argument) : 0;
         });
-        return hold ? QStringLiteral("maintenance until \"maintenance-over\"; notice sent to %1 session(s)").arg(n)
-                    : QStringLiteral("maintenance over");
+        return hold
+            ? QStringLiteral("maintenance until \"maintenance-over\"; notice sent to %1 session(s)").arg(n)
+            : QStringLiteral("maintenance over");
     }
     if (verb == QLatin1String("maintenance")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });
@@ -594,9 +608,8 @@ QString SimService::control(const QString& verb, const QString& argument)
                   : QStringLiteral("error: fail-join TABLE [text]");
     }
     if (verb == QLatin1String("mention")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushMention(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushMention(argument); });
     }
     if (verb == QLatin1String("unread") || verb == QLatin1String("open")) {
         return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
@@ -605,17 +618,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
     }
     if (verb == QLatin1String("status")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushContactStatus(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushContactStatus(argument); });
     }
     if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
         || verb == QLatin1String("flair") || verb == QLatin1String("crown") || verb == QLatin1String("room")
         || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")
         || verb == QLatin1String("search-delay")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushContactControl(verb, argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushContactControl(verb, argument); });
     }
     // "report check|send OUTCOME" sets how abuse reports are answered; "report IMID ID" marks a message.
     if (verb == QLatin1String("report")
@@ -625,19 +636,17 @@ QString SimService::control(const QString& verb, const QString& argument)
         || verb == QLatin1String("report") || verb == QLatin1String("token")
         || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")
         || verb == QLatin1String("hostile-image") || verb == QLatin1String("imgift")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushImControl(verb, argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushImControl(verb, argument); });
     }
     if (verb == QLatin1String("mute-silent")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushMentionMuteControl(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushMentionMuteControl(argument); });
     }
-    if (verb == QLatin1String("gift") || verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushGiftControl(verb, argument);
-        });
+    if (verb == QLatin1String("gift") || verb == QLatin1String("grant-pack")
+        || verb == QLatin1String("revoke-pack")) {
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushGiftControl(verb, argument); });
     }
     if (verb == QLatin1String("history-status") || verb == QLatin1String("history-body")) {
         // history-status CODE: every history page answers CODE (200 restores them);
@@ -661,24 +670,22 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("callpolicy") || verb == QLatin1String("call")
         || verb == QLatin1String("call-cancel")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushCallControl(verb, argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushCallControl(verb, argument); });
     }
     if (verb == QLatin1String("cache")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushCacheDataControl(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushCacheDataControl(argument); });
     }
     if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
         || verb == QLatin1String("recents") || verb == QLatin1String("privatecrowd")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushContactListControl(verb, argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushContactListControl(verb, argument); });
     }
-    if (verb == QLatin1String("roomcount") || verb == QLatin1String("dir-delay") || verb == QLatin1String("dir-fail")
-        || verb == QLatin1String("tree-empty") || verb == QLatin1String("hold")
-        || verb == QLatin1String("release") || verb == QLatin1String("mentionables"))
+    if (verb == QLatin1String("roomcount") || verb == QLatin1String("dir-delay")
+        || verb == QLatin1String("dir-fail") || verb == QLatin1String("tree-empty")
+        || verb == QLatin1String("hold") || verb == QLatin1String("release")
+        || verb == QLatin1String("mentionables"))
         return d->rest->directoryControl(verb, argument);
     if (verb == QLatin1String("rest-delay") || verb == QLatin1String("rest-empty")) {
         // "rest-delay ids MS" answers the room look-up by ids late; "rest-empty ids on|off" without rooms.
@@ -724,9 +731,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         return QStringLiteral("%1 has %2 made-up guests").arg(room.name).arg(count);
     }
     if (verb == QLatin1String("live")) {
-        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
-            return chat.pushWentLive(argument);
-        });
+        return d->askChat(QStringLiteral("error: not running"),
+            [&](ChatServer& chat) { return chat.pushWentLive(argument); });
     }
     if (verb == QLatin1String("private-fail-next")) {
         // KIND [TEXT]: the next private-room admin request of KIND is refused with TEXT.
@@ -735,14 +741,16 @@ QString SimService::control(const QString& verb, const QString& argument)
         if (text.isEmpty())
             text = QStringLiteral("The service could not do that now.");
         if (!d->world.privateRooms().failNext(kind, text))
-            return QStringLiteral("error: private-fail-next KIND [TEXT], KIND one of update, lockword, clear-lockword, "
-                                  "regenerate, delete, clear-history");
+            return QStringLiteral(
+                "error: private-fail-next KIND [TEXT], KIND one of update, lockword, clear-lockword, "
+                "regenerate, delete, clear-history");
         return QStringLiteral("the next %1 fails").arg(kind);
     }
     if (verb == QLatin1String("youtube-search"))
         return d->youtubeSearch.control(argument);
     if (WebServiceRoutes::isControlWord(verb))
-        return d->webServices ? d->webServices->control(verb, argument) : QStringLiteral("error: not running");
+        return d->webServices ? d->webServices->control(verb, argument)
+                              : QStringLiteral("error: not running");
     if (verb == QLatin1String("gdpr") || verb == QLatin1String("nick-delay")
         || verb == QLatin1String("nick-fail") || verb == QLatin1String("kv-otl"))
         return d->signUp ? d->signUp->control(verb, argument) : QStringLiteral("error: not running");
@@ -768,8 +776,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { told = d->media ? d->media->failCamera(code) : 0; });
         return QStringLiteral("camera failure %1 to %2 video engine(s)").arg(code).arg(told);
     }
-    if (verb == QLatin1String("lose") || verb == QLatin1String("blurlayer") || verb == QLatin1String("blurstart")
-        || verb == QLatin1String("pubdrop")) {
+    if (verb == QLatin1String("lose") || verb == QLatin1String("blurlayer")
+        || verb == QLatin1String("blurstart") || verb == QLatin1String("pubdrop")) {
         // UID [REASON]: one publisher's stream event from every video engine ("lose bob 1": the
         // stream ended for the restriction; pubdrop names the publishing user). "lose bob 0 hold":
         // the stream cannot be reached again, so viewing requests go unanswered until he publishes.
@@ -787,7 +795,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         const int reason = words.size() > 1 ? words.at(1).toInt(&reasonOk) : 0;
         const bool tooMany = verb == QLatin1String("lose") && words.size() > 2;
         if (uid == 0 || !reasonOk || reason < 0 || reason > 1 || tooMany)
-            return QStringLiteral("error: %1 UID|NAME%2").arg(verb, verb == QLatin1String("lose") ? " [0|1] [hold]" : "");
+            return QStringLiteral("error: %1 UID|NAME%2")
+                .arg(verb, verb == QLatin1String("lose") ? " [0|1] [hold]" : "");
         int told = 0;
         d->onRelayThread([&] {
             if (hold && d->chat)
@@ -811,7 +820,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         const QByteArray hex = argument.section(QLatin1Char(' '), 1).remove(QLatin1Char(' ')).toLatin1();
         const QByteArray bytes = QByteArray::fromHex(hex);
         const bool video = channel == QLatin1String("video");
-        if ((!video && channel != QLatin1String("audio")) || hex.size() % 2 != 0 || bytes.toHex().toUpper() != hex.toUpper())
+        if ((!video && channel != QLatin1String("audio")) || hex.size() % 2 != 0
+            || bytes.toHex().toUpper() != hex.toUpper())
             return QStringLiteral("error: media-raw audio|video HEX (pairs of hexadecimal digits)");
         int told = 0;
         d->onRelayThread([&] { told = d->media ? d->media->sendRawEvent(video, bytes.toStdString()) : 0; });

@@ -4,14 +4,15 @@
 
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World.h"
 
 #include <httplib.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QJsonArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -31,7 +32,8 @@ namespace sim {
 
 namespace {
 
-const char* const routeNames[] = { "rpc", "upload", "room-picture", "validate", "versions", "linkcheck", "marker" };
+const char* const routeNames[]
+    = { "rpc", "upload", "room-picture", "validate", "versions", "linkcheck", "marker" };
 // The manifests the versions manifest names, by the word `bump` takes.
 const char* const manifestKinds[] = { "crowns", "stickers", "icons", "vgifts", "bigspenders" };
 // Public upload key of the simulated image service (the client configuration's), not a secret.
@@ -51,7 +53,8 @@ struct RouteFault
 void answerWebServiceJson(httplib::Response& response, int status, const QJsonObject& body)
 {
     response.status = status;
-    response.set_content(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+    response.set_content(
+        QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
 }
 
 int userOfKey(World& world, const QString& key)
@@ -155,16 +158,20 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
     const QString method = call.value(QStringLiteral("method")).toString();
     if (QJsonDocument(call).toJson(QJsonDocument::Compact) != raw || !raw.startsWith("{\"method\":")) {
         violation(ViolationKind::BadRestRequest,
-            QStringLiteral("RPC body not compact with \"method\" first: %1").arg(QString::fromUtf8(raw.left(200))));
-        answerWebServiceJson(response, 400, QJsonObject { { QStringLiteral("error"), QStringLiteral("bad body") } });
+            QStringLiteral("RPC body not compact with \"method\" first: %1")
+                .arg(QString::fromUtf8(raw.left(200))));
+        answerWebServiceJson(
+            response, 400, QJsonObject { { QStringLiteral("error"), QStringLiteral("bad body") } });
         return;
     }
     const int uid = userOfKey(world, QString::fromStdString(request.get_header_value("lk")));
     if (!uid) {
-        violation(ViolationKind::BadCredentials, QStringLiteral("RPC %1 without a login key in \"lk\"").arg(method));
+        violation(ViolationKind::BadCredentials,
+            QStringLiteral("RPC %1 without a login key in \"lk\"").arg(method));
         answerWebServiceJson(response, 200,
             QJsonObject { { QStringLiteral("error"),
-                QJsonObject { { QStringLiteral("code"), 401 }, { QStringLiteral("error"), QStringLiteral("not signed in") } } } });
+                QJsonObject { { QStringLiteral("code"), 401 },
+                    { QStringLiteral("error"), QStringLiteral("not signed in") } } } });
         return;
     }
     const QJsonValue params = call.value(QStringLiteral("params"));
@@ -173,7 +180,8 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         if (fault(method, response))
             return;
         if (params.toArray() != QJsonArray { 43 })
-            violation(ViolationKind::BadRestRequest, QStringLiteral("%1 without the params [43]").arg(method));
+            violation(
+                ViolationKind::BadRestRequest, QStringLiteral("%1 without the params [43]").arg(method));
         int catalogueVersion = 7;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -181,20 +189,23 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         }
         // The status methods name the version; the list methods bring the lists too.
         const bool list = method.endsWith(QLatin1String("List"));
-        const QJsonArray entries = !list ? QJsonArray()
-            : method == QLatin1String("VGiftWS.getVGCatgList")
-            ? QJsonArray { QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("name"), QStringLiteral("Love") } } }
-            : storeGiftList();
+        const QJsonArray entries = !list                       ? QJsonArray()
+            : method == QLatin1String("VGiftWS.getVGCatgList") ? QJsonArray { QJsonObject {
+                  { QStringLiteral("id"), 1 }, { QStringLiteral("name"), QStringLiteral("Love") } } }
+                                                               : storeGiftList();
         QJsonObject result { { QStringLiteral("retCode"), 0 }, { QStringLiteral("retMsg"), QString() },
-            { QStringLiteral("version"), QString::number(catalogueVersion) }, { QStringLiteral("list"), entries } };
-        answerWebServiceJson(
-            response, 200, QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") }, { QStringLiteral("result"), result } });
+            { QStringLiteral("version"), QString::number(catalogueVersion) },
+            { QStringLiteral("list"), entries } };
+        answerWebServiceJson(response, 200,
+            QJsonObject {
+                { QStringLiteral("status"), QStringLiteral("OK") }, { QStringLiteral("result"), result } });
         return;
     }
     if (method == QLatin1String("ImageWS.getUploadCareSignature")) {
         if (call.contains(QStringLiteral("params")))
-            violation(ViolationKind::BadRestRequest, QStringLiteral("the upload signature asked with params"));
-        const qint64 expire = QDateTime::currentSecsSinceEpoch() + 3600;
+            violation(
+                ViolationKind::BadRestRequest, QStringLiteral("the upload signature asked with params"));
+        const qint64 expire = serviceSecsSinceEpoch() + 3600;
         const QString signature = QString::fromLatin1(
             QCryptographicHash::hash(QUuid::createUuid().toByteArray(), QCryptographicHash::Sha256).toHex());
         {
@@ -204,7 +215,8 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         answerWebServiceJson(response, 200,
             QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
                 { QStringLiteral("result"),
-                    QJsonObject { { QStringLiteral("retCode"), 0 }, { QStringLiteral("signature"), signature },
+                    QJsonObject { { QStringLiteral("retCode"), 0 },
+                        { QStringLiteral("signature"), signature },
                         { QStringLiteral("expire"), expire } } } });
         return;
     }
@@ -230,17 +242,20 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         const QString message = rude ? QStringLiteral("This room name is not allowed.")
                                      : QStringLiteral("This room name is already taken.");
         answerWebServiceJson(response, 200,
-            taken || rude ? QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
-                                { QStringLiteral("result"),
-                                    QJsonObject { { QStringLiteral("retCode"), 1 }, { QStringLiteral("retMsg"), message } } } }
-                          : QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
-                                { QStringLiteral("result"), QJsonObject { { QStringLiteral("retCode"), 0 } } } });
+            taken || rude
+                ? QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
+                    { QStringLiteral("result"),
+                        QJsonObject {
+                            { QStringLiteral("retCode"), 1 }, { QStringLiteral("retMsg"), message } } } }
+                : QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
+                    { QStringLiteral("result"), QJsonObject { { QStringLiteral("retCode"), 0 } } } });
         return;
     }
     violation(ViolationKind::BadRestRequest, QStringLiteral("unknown RPC %1").arg(method));
     answerWebServiceJson(response, 200,
         QJsonObject { { QStringLiteral("error"),
-            QJsonObject { { QStringLiteral("code"), 404 }, { QStringLiteral("error"), QStringLiteral("no such method") } } } });
+            QJsonObject { { QStringLiteral("code"), 404 },
+                { QStringLiteral("error"), QStringLiteral("no such method") } } } });
 }
 
 void WebServiceRoutesPrivate::upload(httplib::Response& response, const std::vector<UploadPart>& parts)
@@ -273,15 +288,15 @@ void WebServiceRoutesPrivate::upload(httplib::Response& response, const std::vec
         response.set_content("Invalid signature.", "text/plain");
         return;
     }
-    if (expire < QDateTime::currentSecsSinceEpoch()) {
+    if (expire < serviceSecsSinceEpoch()) {
         response.status = 403;
         response.set_content("Expired signature.", "text/plain");
         return;
     }
     // The picture is served back as it came, under the uuid the message will name.
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    world.addUploadedPicture(uuid,
-        { QByteArray::fromStdString(parts[3].content), QString::fromStdString(parts[3].contentType) });
+    world.addUploadedPicture(
+        uuid, { QByteArray::fromStdString(parts[3].content), QString::fromStdString(parts[3].contentType) });
     answerWebServiceJson(response, 200, QJsonObject { { QStringLiteral("file"), uuid } });
 }
 
@@ -291,7 +306,8 @@ void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httpl
     const QString target = QString::fromStdString(request.target);
     const QUrlQuery query(QUrl(target).query(QUrl::FullyEncoded));
     const auto item = [&query](const char* name) {
-        return QUrl::fromPercentEncoding(query.queryItemValue(QString::fromLatin1(name), QUrl::FullyEncoded).toLatin1());
+        return QUrl::fromPercentEncoding(
+            query.queryItemValue(QString::fromLatin1(name), QUrl::FullyEncoded).toLatin1());
     };
     const bool removal = item("deletePrivateImage") == QLatin1String("y");
     const QStringList names = [&query] {
@@ -300,17 +316,20 @@ void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httpl
             list << pair.first;
         return list;
     }();
-    const QStringList expected { QStringLiteral("type"), removal ? QStringLiteral("deletePrivateImage") : QStringLiteral("pgrp"),
-        QStringLiteral("ek"), QStringLiteral("token") };
+    const QStringList expected { QStringLiteral("type"),
+        removal ? QStringLiteral("deletePrivateImage") : QStringLiteral("pgrp"), QStringLiteral("ek"),
+        QStringLiteral("token") };
     if (names != expected || item("type") != QLatin1String("photo")) {
-        violation(ViolationKind::BadRestRequest, QStringLiteral("room picture query out of order: %1").arg(names.join(',')));
+        violation(ViolationKind::BadRestRequest,
+            QStringLiteral("room picture query out of order: %1").arg(names.join(',')));
         response.set_content("error", "text/plain");
         return;
     }
     const int uid = userOfKey(world, item("ek"));
     PrivateRoom room;
     if (!uid || !world.privateRooms().byToken(item("token"), &room)) {
-        violation(ViolationKind::BadCredentials, QStringLiteral("room picture without a login key or a join token"));
+        violation(ViolationKind::BadCredentials,
+            QStringLiteral("room picture without a login key or a join token"));
         response.set_content("-2", "text/plain");
         return;
     }
@@ -319,12 +338,14 @@ void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httpl
         return;
     }
     if (!removal && !request.has_file("filename")) {
-        violation(ViolationKind::BadHttpRequest, QStringLiteral("room picture without the part \"filename\""));
+        violation(
+            ViolationKind::BadHttpRequest, QStringLiteral("room picture without the part \"filename\""));
         response.set_content("error", "text/plain");
         return;
     }
     // The next room list names the new picture, or none once it is removed.
-    room.imageName = removal ? QString() : QStringLiteral("%1_%2.jpg").arg(room.privateId).arg(QDateTime::currentMSecsSinceEpoch());
+    room.imageName
+        = removal ? QString() : QStringLiteral("%1_%2.jpg").arg(room.privateId).arg(serviceMSecsSinceEpoch());
     world.privateRooms().replace(room);
     response.set_content("1\n", "text/plain");
 }
@@ -332,10 +353,13 @@ void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httpl
 void WebServiceRoutesPrivate::validate(const httplib::Request& request, httplib::Response& response)
 {
     const std::string authorization = request.get_header_value("Authorization");
-    const QString token = authorization.rfind("Bearer ", 0) == 0 ? QString::fromStdString(authorization.substr(7)) : QString();
+    const QString token = authorization.rfind("Bearer ", 0) == 0
+        ? QString::fromStdString(authorization.substr(7))
+        : QString();
     HistoryTokenOwner owner;
     if (token.isEmpty() || !world.historyTokenOwner(token, &owner)) {
-        violation(ViolationKind::BadCredentials, QStringLiteral("link check without an issued chat-history token"));
+        violation(
+            ViolationKind::BadCredentials, QStringLiteral("link check without an issued chat-history token"));
         response.status = 401;
         response.set_content("Unauthorized", "text/plain");
         return;
@@ -344,7 +368,8 @@ void WebServiceRoutesPrivate::validate(const httplib::Request& request, httplib:
     const QJsonObject question = QJsonDocument::fromJson(raw).object();
     if (question.value(QStringLiteral("applicationId")) != QJsonValue(QStringLiteral("2"))
         || QJsonDocument(question).toJson(QJsonDocument::Indented) != raw) {
-        violation(ViolationKind::BadRestRequest, QStringLiteral("link check body: %1").arg(QString::fromUtf8(raw.left(200))));
+        violation(ViolationKind::BadRestRequest,
+            QStringLiteral("link check body: %1").arg(QString::fromUtf8(raw.left(200))));
         response.status = 400;
         response.set_content("Bad request", "text/plain");
         return;
@@ -355,8 +380,8 @@ void WebServiceRoutesPrivate::validate(const httplib::Request& request, httplib:
         return host == d || host.endsWith(QLatin1Char('.') + d);
     };
     const QString verdict = under("blocked.test") ? QStringLiteral("blocked")
-        : under("warning.test")                  ? QStringLiteral("warning")
-                                                 : QStringLiteral("valid");
+        : under("warning.test")                   ? QStringLiteral("warning")
+                                                  : QStringLiteral("valid");
     answerWebServiceJson(response, 200, QJsonObject { { QStringLiteral("status"), verdict } });
 }
 
@@ -385,7 +410,8 @@ void WebServiceRoutesPrivate::linkCheckPage(const httplib::Request& request, htt
         : QString();
     const QUrl url(link, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        violation(ViolationKind::BadHttpRequest, QStringLiteral("link check page without one encoded link: %1").arg(target));
+        violation(ViolationKind::BadHttpRequest,
+            QStringLiteral("link check page without one encoded link: %1").arg(target));
         response.status = 400;
         response.set_content("Bad link", "text/plain");
         return;
@@ -399,7 +425,8 @@ void WebServiceRoutesPrivate::linkCheckPage(const httplib::Request& request, htt
 namespace {
 
 // Pages that exercise what embedded views do with links, dialogs and the custom schemes.
-const char* const linksPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>links</title></head>
+const char* const linksPage
+    = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>links</title></head>
 <body style="font-family:sans-serif;margin:24px">
 <p><a id="plain" href="/pages/home">An ordinary link</a></p>
 <p><a id="blank" href="/pages/leaderboard" target="_blank">A link to a new window</a></p>
@@ -410,7 +437,8 @@ const char* const linksPage = R"page(<!DOCTYPE html><html><head><meta charset="u
 <p><button id="close" onclick="window.close()">Close the window</button></p>
 </body></html>)page";
 
-const char* const dialogsPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>dialogs</title></head>
+const char* const dialogsPage
+    = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>dialogs</title></head>
 <body><script>
 console.log("dialogs page: log line");
 alert("dialogs page: alert");
@@ -431,7 +459,8 @@ std::string schemesPage()
         { "my_flair_picture", "resources://my_flair_picture" },
         { "zul_profile_picture", "resources://zul_profile_picture?userId=1002&width=30&height=30" },
         { "zul_flair_picture", "resources://zul_flair_picture?userId=1002" },
-        { "room_member_profile", "resources://room_member_profile?groupId=0&tableId=5001&roomMemberId=1002&width=30&height=30" },
+        { "room_member_profile",
+            "resources://room_member_profile?groupId=0&tableId=5001&roomMemberId=1002&width=30&height=30" },
         { "room_member_flair", "resources://room_member_flair?flairIconName=gold" },
         { "oversize", "resources://my_profile_picture?width=20000&height=20000" },
     };
@@ -475,7 +504,8 @@ void WebServiceRoutesPrivate::slowPage(const httplib::Request& request, httplib:
         std::unique_lock<std::mutex> lock(mutex);
         stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
     }
-    response.set_content("<!DOCTYPE html><html><head><title>slow</title></head><body><h1>slow</h1><p>Answered after "
+    response.set_content(
+        "<!DOCTYPE html><html><head><title>slow</title></head><body><h1>slow</h1><p>Answered after "
             + std::to_string(ms) + " ms.</p></body></html>",
         "text/html; charset=utf-8");
 }
@@ -492,7 +522,8 @@ namespace {
 // The room player page without YouTube: the page-script contract the client drives ("Player.*"),
 // with a made-up video that plays in time. Ids starting with "err" fail with the error codes that
 // make the page restart its player (700 ms times the attempt, 4 attempts), then give up.
-const char* const youtubePlayerPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>player</title>
+const char* const youtubePlayerPage
+    = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>player</title>
 <style>body{margin:0;background:#000;color:#fff;font-family:sans-serif}#video{padding:16px}</style></head>
 <body class="player"><div id="video">no video</div><script>
 (function () {
@@ -572,7 +603,8 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     });
     // Read part by part, to see their order.
     server.Post("/upload/base/",
-        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        [this](const httplib::Request& request, httplib::Response& response,
+            const httplib::ContentReader& read) {
             std::vector<UploadPart> parts;
             if (request.is_multipart_form_data()) {
                 read(
@@ -627,7 +659,8 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     // A failed page load for the views: an HTTP error with a body.
     server.Get("/pages/fail", [](const httplib::Request&, httplib::Response& response) {
         response.status = 500;
-        response.set_content("<!DOCTYPE html><html><body><h1>Server error</h1></body></html>", "text/html; charset=utf-8");
+        response.set_content(
+            "<!DOCTYPE html><html><body><h1>Server error</h1></body></html>", "text/html; charset=utf-8");
     });
     server.Get("/pages/linkcheck", [this](const httplib::Request& request, httplib::Response& response) {
         if (!d->fault(QStringLiteral("linkcheck"), response))
@@ -651,8 +684,9 @@ void WebServiceRoutes::endStalls()
 
 bool WebServiceRoutes::isControlWord(const QString& verb)
 {
-    return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage") || verb == QLatin1String("oversize")
-        || verb == QLatin1String("stall") || verb == QLatin1String("redirect") || verb == QLatin1String("bump")
+    return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage")
+        || verb == QLatin1String("oversize") || verb == QLatin1String("stall")
+        || verb == QLatin1String("redirect") || verb == QLatin1String("bump")
         || verb == QLatin1String("name-check-delay");
 }
 
@@ -689,14 +723,16 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
                 return QStringLiteral("%1 at version %2").arg(route).arg(version);
             }
         }
-        return QStringLiteral("error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders, gift-catalogue");
+        return QStringLiteral(
+            "error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders, gift-catalogue");
     }
     // One gift-catalogue method may fail on its own, the other calls of the RPC route answering.
     bool known = route.startsWith(QLatin1String("VGiftWS.")) && route.size() > 8;
     for (const char* name : routeNames)
         known = known || route == QLatin1String(name);
     if (!known)
-        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck, marker, VGiftWS.METHOD")
+        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, "
+                              "versions, linkcheck, marker, VGiftWS.METHOD")
             .arg(verb);
     RouteFault f;
     bool numeric = false;
@@ -713,7 +749,8 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
         f.stallMs = words.value(1).toInt(&numeric);
         bool counted = words.size() < 3;
         f.stallCount = counted ? 1 : words.value(2).toInt(&counted);
-        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000 || !counted || f.stallCount < 1 || words.size() > 3)
+        if (!numeric || f.stallMs <= 0 || f.stallMs > 600000 || !counted || f.stallCount < 1
+            || words.size() > 3)
             return QStringLiteral("error: stall ROUTE MS [COUNT]");
     } else if (verb == QLatin1String("redirect")) {
         const QUrl to(words.value(1), QUrl::StrictMode);

@@ -1,4 +1,5 @@
 #include "sim/core/World.h"
+#include "sim/core/ServiceClock.h"
 #include "sim/core/World_p.h"
 
 #include <QCryptographicHash>
@@ -84,7 +85,7 @@ bool World::reviseRoomLine(int groupId, qint64 id, const QString& action, const 
             if (line.id != id)
                 continue;
             line.revision = action;
-            line.revisionMs = QDateTime::currentMSecsSinceEpoch();
+            line.revisionMs = serviceMSecsSinceEpoch();
             if (action == QLatin1String("edit"))
                 line.text = newText;
             return true;
@@ -247,7 +248,7 @@ void moveConversationsUpToNow(QVector<WorldConversation>& conversations)
         for (const WorldLine& line : c.messages)
             newest = std::max(newest, line.timestampMs);
     }
-    const qint64 target = QDateTime::currentMSecsSinceEpoch() - 3600 * 1000;
+    const qint64 target = serviceMSecsSinceEpoch() - 3600 * 1000;
     if (newest <= 0 || newest >= target)
         return;
     const qint64 shift = target - newest;
@@ -633,7 +634,7 @@ qint64 World::addRoomLine(int groupId, int uid, const QString& text, const QStri
     const qint64 id = ++d->lastMessageId;
     for (WorldRoom& r : d->rooms) {
         if (r.groupId == groupId) {
-            r.history.push_back({ id, uid, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0 });
+            r.history.push_back({ id, uid, text, serviceMSecsSinceEpoch(), color, QString(), 0 });
             break;
         }
     }
@@ -708,7 +709,7 @@ bool World::reviseImLine(
             if (author != 0 && line.uid != author)
                 return false;
             line.revision = action;
-            line.revisionMs = QDateTime::currentMSecsSinceEpoch();
+            line.revisionMs = serviceMSecsSinceEpoch();
             if (action == QLatin1String("edit"))
                 line.text = newText;
             *out = line;
@@ -795,7 +796,7 @@ qint64 World::addImEvent(int from, int to, const QJsonObject& record, int unread
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
-    WorldLine line { id, from, QString(), QDateTime::currentMSecsSinceEpoch(), QString(), QString(), 0 };
+    WorldLine line { id, from, QString(), serviceMSecsSinceEpoch(), QString(), QString(), 0 };
     line.record = record;
     const int low = std::min(from, to);
     const int high = std::max(from, to);
@@ -825,7 +826,7 @@ qint64 World::addImLine(int from, int to, const QString& text, const QString& co
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
-    const WorldLine line { id, from, text, QDateTime::currentMSecsSinceEpoch(), color, QString(), 0 };
+    const WorldLine line { id, from, text, serviceMSecsSinceEpoch(), color, QString(), 0 };
     const int low = std::min(from, to);
     const int high = std::max(from, to);
     for (WorldConversation& c : d->conversations) {

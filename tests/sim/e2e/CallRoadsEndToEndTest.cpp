@@ -37,6 +37,7 @@
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/base/Clock.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -759,7 +760,7 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
         QWidget* callButton = openConversationWithBob();
         ASSERT_NE(callButton, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return conversationLog() != nullptr; }, kWaitMs));
-        const QDateTime since = QDateTime::currentDateTimeUtc();
+        const QDateTime since = duzi::base::currentDateTimeUtc();
         QSharedPointer<core::rooms::Session> session;
         if (caller == Caller::Alice) {
             session = callAcceptedByBob(bob, callButton);
@@ -842,7 +843,7 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // The service stamps the call when it ends, on this machine's clock.
-        const QDateTime since = QDateTime::currentDateTimeUtc();
+        const QDateTime since = duzi::base::currentDateTimeUtc();
         QPointer<QWidget> window;
         if (row.caller == Caller::Alice) {
             click(callButton);

@@ -14,6 +14,7 @@
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
+#include "duzi/base/Clock.h"
 #include "sim/core/World.h"
 #include "testkit/EnginePump.h"
 #include "tests/core/chatlog/ChatlogTestSupport.h"
@@ -97,7 +98,7 @@ public:
                 if (data.roomId != hall || blocked->isBlocked(data.senderId))
                     return;
                 this->chatlog->addMessage(
-                    Text::create(data.messageId, QDateTime::currentDateTime(), data.text, data.color,
+                    Text::create(data.messageId, duzi::base::currentDateTime(), data.text, data.color,
                         std::nullopt, this->users->chatlogUserInfo(data.senderId, QString()), false));
             });
         connect(gateway, &ServerGateway::messageUpdated, this,

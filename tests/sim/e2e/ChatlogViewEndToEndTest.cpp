@@ -32,6 +32,7 @@
 #include "domain/gateway/ChatlogImage.h"
 #include "domain/gateway/ContentRating.h"
 #include "domain/gateway/RoomJoinRecords.h"
+#include "duzi/base/Clock.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "sim/core/World.h"
 #include "testkit/EnginePump.h"
@@ -55,17 +56,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QTextBlock>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -384,7 +385,7 @@ TEST_F(ChatlogViewEndToEnd, EveryHistoryRowCarriesItsOwnMessagesTime)
     // The day separator above them names the stored day, not today.
     const QVariantList days = rowsOfKind(model, Timestamp, timestampTimeRole);
     ASSERT_FALSE(days.isEmpty());
-    EXPECT_NE(days.first().toDateTime().date(), QDate::currentDate());
+    EXPECT_NE(days.first().toDateTime().date(), duzi::base::currentDate());
 }
 
 TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
@@ -829,7 +830,8 @@ TEST_F(OthersLinesEndToEnd, LinksKeepTheirWholeAddressBesideEmoticonsAndOverride
                     anchors << it.fragment().text() + QLatin1Char('>') + format.anchorHref();
             }
         }
-        EXPECT_EQ(anchors.join(QLatin1Char('|')).toStdString(), row.anchors.join(QLatin1Char('|')).toStdString())
+        EXPECT_EQ(
+            anchors.join(QLatin1Char('|')).toStdString(), row.anchors.join(QLatin1Char('|')).toStdString())
             << row.said.toStdString();
     }
 }

@@ -20,6 +20,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/sim/WorldClock.h"
 #include "ui/QuitWindows.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -41,6 +42,7 @@ EndToEndClient::~EndToEndClient() = default;
 
 void EndToEndClient::SetUp()
 {
+    worldClock_ = std::make_unique<sim::testing::WorldClock>();
     SimFixture::SetUp();
     if (HasFatalFailure())
         return;
@@ -90,6 +92,7 @@ void EndToEndClient::TearDown()
         core::events::Bus::teardown();
     ownsBus_ = false;
     SimFixture::TearDown();
+    worldClock_.reset();
 }
 
 void EndToEndClient::signInAsAlice()

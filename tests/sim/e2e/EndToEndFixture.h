@@ -63,6 +63,10 @@ namespace brevont::domain {
 class UrlProcessor;
 } // namespace brevont::domain
 
+namespace sim::testing {
+class WorldClock;
+} // namespace sim::testing
+
 namespace e2etest {
 
 // The simulated service in-process, the real chat engine behind the engine wrapper, and the
@@ -112,6 +116,8 @@ protected:
 
 private:
     bool quit_ = false;
+    // The service and the client on one day, from before the service starts to after it stops.
+    std::unique_ptr<sim::testing::WorldClock> worldClock_;
 };
 
 // A client that goes into rooms: the audio engine loaded and pumped behind a media gateway, and the

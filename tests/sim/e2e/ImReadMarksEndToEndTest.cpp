@@ -5,8 +5,11 @@
 #include "MainWindowClient.h"
 
 #include "core/Core.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Message.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/gifts/Listener.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
@@ -33,6 +36,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QWidget>
 
 #include <functional>
@@ -66,7 +71,8 @@ protected:
             = [](const brevont::domain::ChatHistoryGateway& history) {
                   return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
               };
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+        gifts_ = std::make_unique<core::gifts::Listener>(gateway_);
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), gifts_.get(), nullptr,
             nullptr, nullptr, recents_, unread_, gateway_, std::move(imServices));
         core::Core::Services services = mainWindowServices(&settingsRepository_);
         services.userPrivacyChecker = privacy_;
@@ -78,6 +84,7 @@ protected:
         quitAsTheProgramDoes();
         closeMainWindow();
         im_.reset();
+        gifts_.reset();
         privacy_.reset();
         zuls_.reset();
         recents_.reset();
@@ -127,6 +134,7 @@ protected:
 
     shelltest::ShellSettings settingsRepository_;
     std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
+    std::unique_ptr<core::gifts::Listener> gifts_;
 };
 
 // A message counts as read only once its conversation is on screen in the active window: while
@@ -235,6 +243,57 @@ TEST_F(ImReadMarksEndToEnd, MessagesCountUnreadUntilTheConversationIsOnScreenInT
         EXPECT_TRUE(readOnTheService());
         EXPECT_TRUE(QTest::qWaitFor([this] { return !rowShowsUnread(QStringLiteral("bob")); }, kWaitMs));
     }
+}
+
+// A gift is a line like any other: one that comes while its conversation is on screen in the active
+// window is read at once, on the service too, and the contact's row shows no count for it.
+TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
+{
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    QWidget* window = app_->mainWindow();
+    for (ui::widgets::CoachPopupWidget* card : ui::widgets::CoachPopupWidget::shownCards())
+        card->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, kWaitMs));
+    QWidget* bob = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (bob = rowOf(QStringLiteral("bob"))) != nullptr; }, kWaitMs));
+    QTest::mouseClick(bob, Qt::LeftButton, {}, QPoint(60, bob->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return showsConversationWith(QStringLiteral("bob")); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return im_->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
+    const auto readOnTheService = [this] { return recents_->conversation(world::bob).unreadCount == 0; };
+    ASSERT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs));
+    const auto gifts = [this] {
+        int n = 0;
+        for (const auto& message : im_->imSession(world::bob)->chatlog()->messages())
+            n += message->type == core::chatlog::messages::Message::Type::Gift ? 1 : 0;
+        return n;
+    };
+    const int before = gifts();
+
+    ASSERT_FALSE(sim().control(QStringLiteral("gift"), QStringLiteral("bob alice 12 name=Rose")).startsWith("error"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gifts() == before + 1; }, kWaitMs));
+    const auto gift = im_->imSession(world::bob)->chatlog()->messages().last();
+    ASSERT_EQ(gift->type, core::chatlog::messages::Message::Type::Gift);
+    ASSERT_TRUE(gift->serverMessageId);
+    // The service hears the gift was read, and its count for the row follows.
+    const auto markedRead = [&] {
+        for (const sim::RecordedRequest& request : sim().recorder().requests()) {
+            if (request.name.startsWith(QLatin1String("POST /_brevont/client/v2/im/"))
+                && request.name.endsWith(QLatin1String("/marker/send"))
+                && QUrlQuery(QUrl(request.target).query()).queryItemValue(QStringLiteral("marker"))
+                    == QString::number(*gift->serverMessageId)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(markedRead, kWaitMs)) << "no read marker for the gift";
+    EXPECT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs)) << recents_->conversation(world::bob).unreadCount;
+    EXPECT_EQ(unread_->unreadMessageCount(world::bob), 0);
+    EXPECT_FALSE(rowShowsUnread(QStringLiteral("bob")));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
 #include "domain/im/UnreadConversations.h"
+#include "duzi/base/Clock.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
 #include "tests/support/WorldIds.h"
@@ -29,10 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -306,7 +307,7 @@ TEST_F(ImHistoryEndToEnd, LoadedHistoryLinesCarryTheirOwnTimes)
         return rows.join(QLatin1Char(' ')).toStdString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return loadedKinds() == expected; }, kWaitMs)) << shown();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = duzi::base::currentMSecsSinceEpoch();
     for (const auto& row : session->chatlog()->messages()) {
         if (!row->serverMessageId || !said.contains(*row->serverMessageId))
             continue;
@@ -344,18 +345,22 @@ TEST_F(ImSessionsEndToEnd, TheServicesOwnChangesReachTheConversation)
     EXPECT_TRUE(sim().control(QStringLiteral("admin-delete"), QStringLiteral("x 1")).startsWith("error"));
 
     QSignalSpy refused(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryClearForBothUnconfirmed);
-    EXPECT_TRUE(sim().control(QStringLiteral("refuse-clear"), QStringLiteral("not now")).startsWith("the next"));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("refuse-clear"), QStringLiteral("not now")).startsWith("the next"));
     session->clearChatHistoryForBoth();
     ASSERT_TRUE(QTest::qWaitFor([&] { return refused.count() > 0; }, kWaitMs));
     EXPECT_EQ(refused.first().at(1).toString(), QStringLiteral("not now"));
     EXPECT_TRUE(textWithServerId(*session, *mine->serverMessageId));
 
     QSignalSpy tokenFailed(manager_.get(), &core::im::Manager::imChatHistoryTokenRequestFailed);
-    EXPECT_TRUE(sim().control(QStringLiteral("token-fail"), QStringLiteral("History is resting")).startsWith("token-fail"));
+    EXPECT_TRUE(sim()
+                    .control(QStringLiteral("token-fail"), QStringLiteral("History is resting"))
+                    .startsWith("token-fail"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tokenFailed.count() > 0; }, kWaitMs));
     EXPECT_EQ(tokenFailed.first().first().toString(), QStringLiteral("History is resting"));
     QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
-    EXPECT_TRUE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith("token sent to 1"));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith("token sent to 1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
     EXPECT_FALSE(token.first().first().toString().isEmpty());
 }

@@ -17,6 +17,8 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebEventsListener.h"
+#include "core/web/WebServices.h"
+#include "core/youtube/YouTubeManager.h"
 #include "data/config/UrlProcessorImpl.h"
 #include "data/deeplinks/WebUrls.h"
 #include "data/gateway/BvlibGateway.h"
@@ -32,21 +34,19 @@
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
-#include "ui/main/DailyCheckinStreakController.h"
-#include "ui/widgets/DailyCheckinStreakWidget.h"
-#include "core/web/WebServices.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/gifts/GiftStorePages.h"
+#include "ui/leftpanel/CreditsWidget.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
-#include "core/youtube/YouTubeManager.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
 #include "ui/rooms/admin/YoutubeWidgets.h"
-#include "ui/leftpanel/CreditsWidget.h"
 #include "ui/web/BrowserPageWindow.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "ui/widgets/web/PageView.h"
 
 #include "ServerEvents.pb.h"
@@ -56,12 +56,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QJsonObject>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QStackedWidget>
-#include <QHBoxLayout>
-#include <QJsonObject>
 #include <QTest>
 #include <QUrlQuery>
 #include <QWidget>
@@ -70,7 +70,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 180;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 12;
+constexpr int kWebViewsOnDisplayTests = 13;
 
 bool webViewsOnDisplay()
 {
@@ -142,7 +142,8 @@ protected:
         router_ = serviceRouter(processor_);
         ASSERT_FALSE(HasFailure());
         rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, myInfo_.get()));
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, myInfo_.get()));
         events_ = std::make_shared<core::web::WebEventsListener>(gateway_);
         core::Core::Services services = startCore(router_.get(), myInfo_.get());
         services.roomManager = rooms_;
@@ -191,7 +192,8 @@ protected:
     bool joinedTable(int table)
     {
         for (const sim::RecordedRequest& r : sim().recorder().requests()) {
-            if (r.name == QLatin1String("CliGroupJoinByTableID") && r.summary == QStringLiteral("table %1").arg(table))
+            if (r.name == QLatin1String("CliGroupJoinByTableID")
+                && r.summary == QStringLiteral("table %1").arg(table))
                 return true;
         }
         return false;
@@ -202,7 +204,8 @@ protected:
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::rooms::RoomBrowser> browser_;
     testsupport::NullSettingsRepository roomSettings_;
-    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_ = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_
+        = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> roomWindows_;
     std::shared_ptr<core::rooms::Manager> rooms_;
     std::shared_ptr<core::web::WebEventsListener> events_;
@@ -212,12 +215,14 @@ protected:
 TEST_F(WebViewsEndToEnd, OnDisplayTheHomePageJoinsARoomWithTheIssuedKey)
 {
     overrideBootstrap("home_dashboard_url",
-        sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url?lk=[LK]&calls=joinRoom:%1").arg(world::loungeTable));
+        sim().baseUrl()
+            + QStringLiteral("/pages/home_dashboard_url?lk=[LK]&calls=joinRoom:%1").arg(world::loungeTable));
     ui::widgets::web::HomeWebViewWidgetController home(nullptr);
     window_.layout()->addWidget(home.container(&window_));
     window_.show();
     home.load();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000))
         << "the home page was not asked for";
     const QUrlQuery query(QUrl(pageTargets("/pages/home_dashboard_url").first()).query());
     EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), aliceKey_) << "the key the service issued";
@@ -232,11 +237,16 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheServersRefreshLoadsTheNamedPage)
     window_.layout()->addWidget(home.container(&window_));
     window_.show();
     home.load();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000));
-    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("home %1/pages/discover_url?m=refreshed").arg(sim().baseUrl())),
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000));
+    EXPECT_EQ(sim().control(QStringLiteral("page"),
+                  QStringLiteral("home %1/pages/discover_url?m=refreshed").arg(sim().baseUrl())),
         QStringLiteral("page refresh sent to 1 session(s)"));
     EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return pageTargets("/pages/discover_url").contains(QStringLiteral("/pages/discover_url?m=refreshed")); },
+        [this] {
+            return pageTargets("/pages/discover_url")
+                .contains(QStringLiteral("/pages/discover_url?m=refreshed"));
+        },
         20000))
         << "the refreshed page was not loaded";
     home.closeWidget();
@@ -244,14 +254,16 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheServersRefreshLoadsTheNamedPage)
 
 TEST_F(WebViewsEndToEnd, OnDisplayTheLeaderboardOpensAConversation)
 {
-    overrideBootstrap("leaderboard_url", sim().baseUrl() + QStringLiteral("/pages/leaderboard_url?calls=showIMChatLog:1002"));
+    overrideBootstrap("leaderboard_url",
+        sim().baseUrl() + QStringLiteral("/pages/leaderboard_url?calls=showIMChatLog:1002"));
     WebViewsOpenImCatcher conversations;
     core::events::Bus::subscribe(&conversations);
     ui::widgets::web::LeaderboardWebViewWidgetController leaderboard(nullptr);
     window_.layout()->addWidget(leaderboard.container(&window_));
     window_.show();
     leaderboard.load();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no conversation asked for";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !conversations.uids.isEmpty(); }, 20000))
+        << "no conversation asked for";
     EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
     leaderboard.closeWidget();
     core::events::Bus::unsubscribe(&conversations);
@@ -306,8 +318,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsPlayerAndNowPlayingFollowTheServicesVi
     const auto lounge = core::rooms::Id::fromTableId(world::loungeTable);
     rooms_->joinRoom(lounge, 1);
     QSharedPointer<core::rooms::Session> session;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); },
-        kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); }, kWaitMs));
     ui::rooms::YoutubePlaylistWidgetController playlist(nullptr, [] { return nullptr; });
     session->youTubeManager()->setPlaylistController(&playlist);
     const auto player = [] {
@@ -320,8 +332,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsPlayerAndNowPlayingFollowTheServicesVi
     };
     const auto shown = [&] { return player() && player()->isVisible(); };
 
-    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QStringLiteral("clip7"),
-        QStringLiteral("A clip"), 0.0, false));
+    ASSERT_TRUE(sim().pushYouTubeControl(
+        world::loungeGroup, world::carol, QStringLiteral("clip7"), QStringLiteral("A clip"), 0.0, false));
     ASSERT_TRUE(QTest::qWaitFor(shown, 30000)) << "the player is placed in the room window";
     ui::rooms::ac::YoutubeNowPlaying* panel = playlist.nowPlaying();
     ASSERT_TRUE(panel);
@@ -334,7 +346,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsPlayerAndNowPlayingFollowTheServicesVi
     testsupport::saveShot(roomWindows_->stackedWidget(), QStringLiteral("room_youtube_stopped"));
 
     // The service starts another video, without its title.
-    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QStringLiteral("abc1"), QString(), 0.0, false));
+    ASSERT_TRUE(sim().pushYouTubeControl(
+        world::loungeGroup, world::carol, QStringLiteral("abc1"), QString(), 0.0, false));
     ASSERT_TRUE(QTest::qWaitFor(shown, kWaitMs)) << "the next video brings the player back";
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("abc1"); }, kWaitMs));
     EXPECT_NE(panel->title(), QStringLiteral("A clip")) << "the old video's title stays off the new one";
@@ -355,9 +368,10 @@ TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionName
     const auto lounge = core::rooms::Id::fromTableId(world::loungeTable);
     rooms_->joinRoom(lounge, 1);
     QSharedPointer<core::rooms::Session> session;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); },
-        kWaitMs));
-    brevont::data::YoutubeGatewayImpl youtube(std::shared_ptr<core::Router>(router_.get(), [](core::Router*) {}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); }, kWaitMs));
+    brevont::data::YoutubeGatewayImpl youtube(
+        std::shared_ptr<core::Router>(router_.get(), [](core::Router*) {}));
     youtube.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
     ui::rooms::YoutubePlaylistWidgetController playlist(nullptr, [&youtube] { return &youtube; });
     session->youTubeManager()->setPlaylistController(&playlist);
@@ -372,7 +386,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionName
     };
     httplib::Client service("127.0.0.1", sim().httpPort());
     const auto start = [&](const char* query) {
-        const auto answer = service.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + query).c_str());
+        const auto answer
+            = service.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + query).c_str());
         return answer && answer->status == 200;
     };
     ui::rooms::ac::YoutubeNowPlaying* panel = playlist.nowPlaying();
@@ -380,12 +395,14 @@ TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionName
 
     ASSERT_TRUE(start("video=clip7&title=A%20clip&position=0"));
     ASSERT_TRUE(QTest::qWaitFor(shown, 30000)) << "the player is placed in the room window";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("clip7") && !panel->isHidden(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->videoId() == QLatin1String("clip7") && !panel->isHidden(); }, kWaitMs));
 
     QElapsedTimer sincePush;
     sincePush.start();
     ASSERT_TRUE(start("video=abc1&position=30"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("abc1") && !panel->isHidden(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return panel->videoId() == QLatin1String("abc1") && !panel->isHidden(); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->title() == QLatin1String("Video abc1"); }, kWaitMs))
         << "the panel reads \"" << panel->title().toStdString() << "\"";
     // Where the video started: its position less the time since the service started it. Answers
@@ -393,13 +410,16 @@ TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionName
     const auto startedAt = std::make_shared<double>(-1);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            player->runJavaScript(QStringLiteral("Player.getPosition();"),
-                [startedAt, &sincePush](const QVariant& v) { *startedAt = v.toDouble() - sincePush.elapsed() / 1000.0; });
+            player->runJavaScript(
+                QStringLiteral("Player.getPosition();"), [startedAt, &sincePush](const QVariant& v) {
+                    *startedAt = v.toDouble() - sincePush.elapsed() / 1000.0;
+                });
             return *startedAt >= 28;
         },
         kWaitMs))
         << "the video started at " << *startedAt << " s";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->position() - sincePush.elapsed() / 1000 >= 28; }, kWaitMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel->position() - sincePush.elapsed() / 1000 >= 28; }, kWaitMs))
         << "the panel is at " << panel->position() << " s";
 
     // The pictures are the service's pictures of these videos, not an empty black square.
@@ -408,7 +428,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionName
         return picture.pixelColor(picture.rect().center());
     };
     const auto near = [](const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+            < 40;
     };
     const auto centre = [](const QPixmap& pixmap) {
         const QImage image = pixmap.toImage();
@@ -477,10 +498,12 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
         const char* mode;
         bool shown;
     };
-    for (const Answer& a : { Answer { "unlocked", false }, Answer { "absent", false }, Answer { "500", false },
-             Answer { "locked", true } }) {
+    for (const Answer& a : { Answer { "unlocked", false }, Answer { "absent", false },
+             Answer { "500", false }, Answer { "locked", true } }) {
         SCOPED_TRACE(a.mode);
-        ASSERT_FALSE(sim().control(QStringLiteral("checkin"), QLatin1String(a.mode)).startsWith(QLatin1String("error")));
+        ASSERT_FALSE(sim()
+                         .control(QStringLiteral("checkin"), QLatin1String(a.mode))
+                         .startsWith(QLatin1String("error")));
         const int asked = pageTargets("/rewards/api/wallet/streak/dailyCheckIn").size();
         // The web services' own question, watched for its answer.
         QObject context;
@@ -491,7 +514,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
             return reply;
         });
         // The configuration arrives after the sign-in, as at every start.
-        router_->setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+        router_->setRuntimeOverride(
+            QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return pageTargets("/rewards/api/wallet/streak/dailyCheckIn").size() > asked; }, 20000))
             << "the service was not asked";
@@ -503,7 +527,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
             EXPECT_EQ(card(false), nullptr) << "no card made";
             continue;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !pageTargets("/pages/daily_check_in_page_url").isEmpty(); }, 20000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !pageTargets("/pages/daily_check_in_page_url").isEmpty(); }, 20000))
             << "the card's page was never asked for";
         const QUrlQuery page(QUrl(pageTargets("/pages/daily_check_in_page_url").first()).query());
         EXPECT_EQ(page.queryItemValue(QStringLiteral("lk")), aliceKey_);
@@ -520,7 +545,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
 TEST_F(WebViewsEndToEnd, OnDisplayTheCheckInCardShowsTheUsersOwnStreak)
 {
     sim::WorldUser nora;
-    ASSERT_TRUE(sim().world().addUser(QStringLiteral("nora_new"), QStringLiteral("nora@example.test"), &nora));
+    ASSERT_TRUE(
+        sim().world().addUser(QStringLiteral("nora_new"), QStringLiteral("nora@example.test"), &nora));
     const std::unique_ptr<core::web::WebServices> web = serviceWebServices(router_.get());
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
@@ -543,8 +569,9 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheCheckInCardShowsTheUsersOwnStreak)
         return result;
     };
     auto doneDays = [&](ui::widgets::web::WebView* page) {
-        return script(page, QStringLiteral("document.querySelectorAll('.day').length === 7"
-                                           " ? document.querySelectorAll('.day.done').length : -1"))
+        return script(page,
+            QStringLiteral("document.querySelectorAll('.day').length === 7"
+                           " ? document.querySelectorAll('.day.done').length : -1"))
             .toInt();
     };
     // Whether the service still asks the key's user to check in today.
@@ -568,19 +595,22 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheCheckInCardShowsTheUsersOwnStreak)
         QString key;
         int days;
     };
-    for (const Row& row : { Row { "alice", aliceKey_, 3 }, Row { "an account made a moment ago", nora.loginKey, 0 } }) {
+    for (const Row& row :
+        { Row { "alice", aliceKey_, 3 }, Row { "an account made a moment ago", nora.loginKey, 0 } }) {
         SCOPED_TRACE(row.name);
         processor_->setLk(row.key);
         ui::DailyCheckinStreakController controller(&window_, [&] { return web->dailyCheckIn(); });
-        router_->setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+        router_->setRuntimeOverride(
+            QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
         ui::widgets::web::WebView* page = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (page = cardPage()) != nullptr; }, 20000)) << "no card";
         ASSERT_TRUE(QTest::qWaitFor([&] { return doneDays(page) >= 0; }, 20000)) << "the page drew no days";
         EXPECT_EQ(doneDays(page), row.days);
         if (row.days == 0) {
             // The account's first day, checked in on the card.
-            EXPECT_TRUE(script(page, QStringLiteral("(function () { var b = document.getElementById('go');"
-                                                    " if (!b || b.disabled) return false; b.click(); return true; })()"))
+            EXPECT_TRUE(script(page,
+                QStringLiteral("(function () { var b = document.getElementById('go');"
+                               " if (!b || b.disabled) return false; b.click(); return true; })()"))
                             .toBool());
             EXPECT_TRUE(QTest::qWaitFor([&] { return doneDays(page) == 1; }, 20000)) << doneDays(page);
             EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("daily_check_in_first_day")).isEmpty());
@@ -596,6 +626,54 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheCheckInCardShowsTheUsersOwnStreak)
     }
     EXPECT_EQ(dayLocked(nora.loginKey), std::optional<bool>(false)) << "checked in today";
     EXPECT_EQ(dayLocked(aliceKey_), std::optional<bool>(true)) << "alice has not checked in yet";
+}
+
+// The card's Check In pays the day's reward, and the credits strip shows the new balance as the
+// own information reports it: alice's fourth day in a row brings her 1250 to 1270.
+TEST_F(WebViewsEndToEnd, OnDisplayACheckInPaysItsCreditsIntoTheStrip)
+{
+    const std::unique_ptr<core::web::WebServices> web = serviceWebServices(router_.get());
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    auto* strip = new ui::widgets::CreditsWidget(store, 23, &window_, myInfo_.get());
+    window_.layout()->addWidget(strip);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    auto* balance = strip->findChild<diduda::PlainText*>(QStringLiteral("CreditsWidget_Balance"));
+    ASSERT_NE(balance, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balance->text() == QStringLiteral("1250 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+
+    processor_->setLk(aliceKey_);
+    ui::DailyCheckinStreakController controller(&window_, [&] { return web->dailyCheckIn(); });
+    router_->setRuntimeOverride(
+        QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+    ui::widgets::web::WebView* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (page = shownViewAt(QStringLiteral("/pages/daily_check_in_page_url"))) != nullptr; },
+        20000))
+        << "no card";
+    EXPECT_EQ(pageAnswer(page,
+                  QStringLiteral("(function () { var b = document.getElementById('go');"
+                                 " if (!b || b.disabled) return null; b.click(); return true; })()"))
+                  .toBool(),
+        true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balance->text() == QStringLiteral("1270 Credit(s)"); }, 20000))
+        << balance->text().toStdString();
+    EXPECT_EQ(myInfo_->credits(), 1270);
+    EXPECT_EQ(pageAnswer(page,
+                  QStringLiteral("(function () { var t = document.getElementById('text').textContent;"
+                                 " return t.indexOf('Checked in!') === 0 ? t : null; })()"))
+                  .toString(),
+        QStringLiteral("Checked in! +20 credits: your balance is 1270 credits."));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* card = qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(top);
+        if (!card)
+            card = top->findChild<ui::widgets::DailyCheckinStreakWidget*>();
+        if (card)
+            card->close();
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shownViewAt(QStringLiteral("/pages/daily_check_in_page_url")) == nullptr; }, 20000));
 }
 
 // The gift store a conversation opens for bob sells him a Rose: the page's Send reaches the
@@ -631,13 +709,15 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheGiftStoreSellsAGiftToItsRecipient)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             if (!clicked)
-                page->runJavaScript(QStringLiteral("(function () { var b = document.getElementById('send-12');"
-                                                   " if (!b) return false; b.click(); return true; })()"),
+                page->runJavaScript(
+                    QStringLiteral("(function () { var b = document.getElementById('send-12');"
+                                   " if (!b) return false; b.click(); return true; })()"),
                     [&](const QVariant& result) { clicked = result.toBool(); });
             return clicked;
         },
         20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == credits - 100; }, 20000)) << myInfo_->credits();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == credits - 100; }, 20000))
+        << myInfo_->credits();
     const auto gifts = bob.until(Svr_SendVgift);
     ASSERT_FALSE(gifts.empty());
     SvrSendVgift gift;
@@ -657,11 +737,12 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     ASSERT_TRUE(bob.connectTo(sim().relayPort()));
     ASSERT_TRUE(bob.startUp());
     ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=0")).startsWith("error"));
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=0")).startsWith("error"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 0; }, kWaitMs));
     // "BUY NOW" goes to the service's browser, as under ./dev run.
-    brevont::platform::SimulatedBrowser browser(
-        router_->serviceBaseUrl(), nullptr, [](const QUrl& page) { ui::widgets::web::showBrowserPage(page); });
+    brevont::platform::SimulatedBrowser browser(router_->serviceBaseUrl(), nullptr,
+        [](const QUrl& page) { ui::widgets::web::showBrowserPage(page); });
     auto store = std::make_shared<ui::gifts::GiftStoreController>();
     auto* strip = new ui::widgets::CreditsWidget(store, 23, &window_, myInfo_.get());
     window_.layout()->addWidget(strip);
@@ -674,9 +755,10 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     ui::gifts::GiftStorePages pages;
     pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
     ui::gifts::setGiftStorePages(pages);
-    const QString shortOf = QStringLiteral("(function () { var s = document.getElementById('short-13');"
-                                           " var b = document.getElementById('send-13');"
-                                           " if (!s && !b) return null; return s ? s.textContent : 'sendable'; })()");
+    const QString shortOf
+        = QStringLiteral("(function () { var s = document.getElementById('short-13');"
+                         " var b = document.getElementById('send-13');"
+                         " if (!s && !b) return null; return s ? s.textContent : 'sendable'; })()");
 
     store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
     ui::widgets::web::WebView* storePage = nullptr;

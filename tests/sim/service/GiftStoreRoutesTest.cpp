@@ -25,7 +25,8 @@ class GiftStoreRoutesTest : public SimFixture
 QStringList giftStorePageItems(const std::string& body)
 {
     QStringList items;
-    const QRegularExpression item(QStringLiteral("<li class=\"query-item\" data-key=\"[^\"]*\">([^<]*)</li>"));
+    const QRegularExpression item(
+        QStringLiteral("<li class=\"query-item\" data-key=\"[^\"]*\">([^<]*)</li>"));
     auto it = item.globalMatch(QString::fromStdString(body));
     while (it.hasNext())
         items << it.next().captured(1);
@@ -73,7 +74,8 @@ TEST_F(GiftStoreRoutesTest, OneCatalogueMethodFailsOnce)
     EXPECT_EQ(call("VGiftWS.getVGCatgSelSts"), 200);
     EXPECT_EQ(call("VGiftWS.getVGSelSts"), 503);
     EXPECT_EQ(call("VGiftWS.getVGSelSts"), 200) << "once";
-    EXPECT_TRUE(sim().control(QStringLiteral("fail-next"), QStringLiteral("VGiftWS. 500")).startsWith("error"));
+    EXPECT_TRUE(
+        sim().control(QStringLiteral("fail-next"), QStringLiteral("VGiftWS. 500")).startsWith("error"));
 }
 
 QString pageElement(const std::string& body, const QString& id)
@@ -102,11 +104,13 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
 
     const auto page = http.Get(("/pages/vgifts?lk=" + lk + "&ggtid=1&guid=1002&ref=kvvgbtnheader").c_str());
     ASSERT_TRUE(page);
-    EXPECT_EQ(pageElement(page->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(alice.credits));
+    EXPECT_EQ(pageElement(page->body, QStringLiteral("credits")),
+        QStringLiteral("Your credits: %1").arg(alice.credits));
     EXPECT_TRUE(page->body.find("id=\"send-12\"") != std::string::npos);
     EXPECT_TRUE(page->body.find("name=\"guid\" value=\"1002\"") != std::string::npos);
 
-    auto sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "12" }, { "guid", "1002" }, { "gid", "" } });
+    auto sent = http.Post("/pages/vgifts/send",
+        httplib::Params { { "lk", lk }, { "vgift", "12" }, { "guid", "1002" }, { "gid", "" } });
     ASSERT_TRUE(sent);
     EXPECT_EQ(pageElement(sent->body, QStringLiteral("outcome")), QStringLiteral("Your Rose is on its way."));
     SvrSendVgift gift;
@@ -123,28 +127,34 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
 
     // The history of both names the gift's receiver.
     const std::string token = sim().world().imHistoryToken(world::alice).toStdString();
-    const auto history = http.Get(("/_brevont/client/v2/im/" + std::to_string(World::conversationKey(world::alice, world::bob))
-        + "/history?access_token=" + token).c_str(),
+    const auto history = http.Get(
+        ("/_brevont/client/v2/im/" + std::to_string(World::conversationKey(world::alice, world::bob))
+            + "/history?access_token=" + token)
+            .c_str(),
         httplib::Headers { { "client_type", "43" }, { "Content-Type", "application/json" } });
     ASSERT_TRUE(history);
     const QString records = QString::fromStdString(history->body);
-    EXPECT_TRUE(records.contains(QStringLiteral("\"event\":\"SendVgift\",\"user\":{\"nick\":\"bob\",\"uid\":1002}")))
+    EXPECT_TRUE(
+        records.contains(QStringLiteral("\"event\":\"SendVgift\",\"user\":{\"nick\":\"bob\",\"uid\":1002}")))
         << history->body;
 
     // Cakes until the credits run short: the last is refused and costs nothing.
     int left = alice.credits - 100;
     while (left >= 500) {
-        sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
+        sent = http.Post(
+            "/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
         ASSERT_TRUE(sent);
         left -= 500;
     }
-    sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
+    sent = http.Post(
+        "/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
     ASSERT_TRUE(sent);
     EXPECT_EQ(pageElement(sent->body, QStringLiteral("outcome")),
         QStringLiteral("You do not have enough credits to send this gift."));
     const auto again = http.Get(("/pages/vgifts?lk=" + lk + "&guid=1002").c_str());
     ASSERT_TRUE(again);
-    EXPECT_EQ(pageElement(again->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(left));
+    EXPECT_EQ(
+        pageElement(again->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(left));
 
     // The sticker store gives the pack away.
     const auto packs = http.Get(("/pages/vgifts?lk=" + lk + "&prd=stickers").c_str());
@@ -189,7 +199,8 @@ TEST_F(GiftStoreRoutesTest, OneBalanceForTheOwnInformationTheBuyPageAndTheStore)
     ASSERT_TRUE(sim().world().user(world::alice, &alice));
     const std::string lk = alice.loginKey.toStdString();
     httplib::Client http("127.0.0.1", sim().httpPort());
-    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=150")).startsWith("error"));
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=150")).startsWith("error"));
 
     const struct
     {
@@ -230,12 +241,14 @@ TEST_F(GiftStoreRoutesTest, OneBalanceForTheOwnInformationTheBuyPageAndTheStore)
     };
     for (const auto& row : buys) {
         SCOPED_TRACE(row.credits);
-        const auto bought = http.Post("/pages/buy_credits/buy", httplib::Params { { "lk", lk }, { "credits", row.credits } });
+        const auto bought = http.Post(
+            "/pages/buy_credits/buy", httplib::Params { { "lk", lk }, { "credits", row.credits } });
         ASSERT_TRUE(bought);
         EXPECT_EQ(pageElement(bought->body, QStringLiteral("outcome")), QLatin1String(row.outcome));
         const auto store = http.Get(("/pages/vgifts?lk=" + lk + "&guid=1002").c_str());
         ASSERT_TRUE(store);
-        EXPECT_EQ(pageElement(store->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(row.balance));
+        EXPECT_EQ(pageElement(store->body, QStringLiteral("credits")),
+            QStringLiteral("Your credits: %1").arg(row.balance));
     }
     // Her sessions hear of each change, the purchase's last.
     QVector<int> heard;
@@ -247,17 +260,81 @@ TEST_F(GiftStoreRoutesTest, OneBalanceForTheOwnInformationTheBuyPageAndTheStore)
     }
     EXPECT_EQ(heard.value(heard.size() - 2), 150);
     EXPECT_EQ(heard.value(heard.size() - 1), 1150);
-    const auto refused = http.Post("/pages/buy_credits/buy", httplib::Params { { "lk", "nobody" }, { "credits", "500" } });
+    const auto refused
+        = http.Post("/pages/buy_credits/buy", httplib::Params { { "lk", "nobody" }, { "credits", "500" } });
     ASSERT_TRUE(refused);
-    EXPECT_EQ(pageElement(refused->body, QStringLiteral("outcome")), QStringLiteral("Please sign in to buy credits."));
+    EXPECT_EQ(pageElement(refused->body, QStringLiteral("outcome")),
+        QStringLiteral("Please sign in to buy credits."));
 
     // The service's browser shows the buy-credits page and only visits the others.
-    for (const auto& [page, shown] : { std::pair<std::string, bool> { "buy_credits_url", true }, { "support_url", false } }) {
-        const std::string url = "http://127.0.0.1:" + std::to_string(sim().httpPort()) + "/pages/" + page + "?lk=" + lk;
+    for (const auto& [page, shown] :
+        { std::pair<std::string, bool> { "buy_credits_url", true }, { "support_url", false } }) {
+        const std::string url
+            = "http://127.0.0.1:" + std::to_string(sim().httpPort()) + "/pages/" + page + "?lk=" + lk;
         const auto visit = http.Post("/sim/browser/visit", "{\"url\":\"" + url + "\"}", "application/json");
         ASSERT_TRUE(visit);
-        EXPECT_EQ(visit->body.find("\"show\":\"" + url + "\"") != std::string::npos, shown) << page << visit->body;
+        EXPECT_EQ(visit->body.find("\"show\":\"" + url + "\"") != std::string::npos, shown)
+            << page << visit->body;
     }
+}
+
+// The daily check-in pays what its card promises into the one balance: alice's fourth day in a row
+// 20 credits, a new account's first day 5; a second check-in of the day pays nothing, and undoing
+// the day takes its credits back. Her sessions hear of each change.
+TEST_F(GiftStoreRoutesTest, ACheckInPaysTheDaysCreditsIntoTheOneBalance)
+{
+    RelayTestClient aliceClient;
+    ASSERT_TRUE(aliceClient.connectTo(sim().relayPort()));
+    ASSERT_TRUE(aliceClient.startUp());
+    ASSERT_TRUE(aliceClient.signIn(QStringLiteral("alice"), QStringLiteral("secret")));
+    WorldUser alice;
+    ASSERT_TRUE(sim().world().user(world::alice, &alice));
+    WorldUser nora;
+    ASSERT_TRUE(
+        sim().world().addUser(QStringLiteral("nora_new"), QStringLiteral("nora@example.test"), &nora));
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto checkIn = [&](const WorldUser& user) {
+        const auto answer
+            = http.Post(("/rewards/api/wallet/streak/checkIn?lk=" + user.loginKey.toStdString()).c_str());
+        return answer ? QString::fromStdString(answer->body) : QString();
+    };
+    const auto storeCredits = [&](const WorldUser& user) {
+        const auto page = http.Get(("/pages/vgifts?guid=1002&lk=" + user.loginKey.toStdString()).c_str());
+        return page ? pageElement(page->body, QStringLiteral("credits")) : QString();
+    };
+    ASSERT_EQ(storeCredits(alice), QStringLiteral("Your credits: 1250"));
+
+    const struct
+    {
+        const char* name;
+        const WorldUser& user;
+        QString answer;
+    } rows[] = {
+        { "alice's fourth day", alice, R"({"dayUnlocked":true,"streak":4,"reward":20,"credits":1270})" },
+        { "alice again the same day", alice, R"({"dayUnlocked":true,"streak":4,"reward":0,"credits":1270})" },
+        { "a new account's first day", nora, R"({"dayUnlocked":true,"streak":1,"reward":5,"credits":5})" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(checkIn(row.user), row.answer);
+    }
+    EXPECT_EQ(storeCredits(alice), QStringLiteral("Your credits: 1270"));
+    EXPECT_EQ(storeCredits(nora), QStringLiteral("Your credits: 5"));
+
+    EXPECT_EQ(sim().control(QStringLiteral("checkin"), QStringLiteral("again")),
+        QStringLiteral("2 check-in(s) of today undone"));
+    EXPECT_EQ(storeCredits(alice), QStringLiteral("Your credits: 1250"));
+    EXPECT_EQ(storeCredits(nora), QStringLiteral("Your credits: 0"));
+    EXPECT_EQ(checkIn(alice), rows[0].answer) << "the day paid once more";
+
+    QVector<int> heard;
+    ReceivedEvent e;
+    SvrMyInfoUpdate update;
+    while (heard.size() < 3 && aliceClient.next(&e)) {
+        if (e.type == Svr_MyInfoUpdate && update.ParseFromString(e.payload) && update.has_credits())
+            heard << update.credits();
+    }
+    EXPECT_EQ(heard, (QVector<int> { 1270, 1250, 1270 }));
 }
 
 // Credits bought from inside the gift store lead back to its gifts, for the same recipients; a

@@ -1,6 +1,8 @@
 #include "ui/rooms/admin/BansBouncesWidgetController.h"
 
+#include "core/Core.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "ui/rooms/admin/BansBouncesWidgets.h"
 #include "ui/rooms/admin/SearchTabWidgetController.h"
@@ -54,20 +56,27 @@ BansBouncesWidgetController::BansBouncesWidgetController(
     d->q = this;
     d->adminConsole = std::move(adminConsole);
     auto* priv = d.get();
-    const BanPredicate canBan = [priv] { return priv->canBan(); };
+    // An admin is never offered a ban of himself.
+    const BanPredicate canBan = [priv](const brevont::domain::admin::UserInfo& user) {
+        core::Core* c = core::Core::instance();
+        const int own = c && c->myUserInfo() ? c->myUserInfo()->uid() : 0;
+        return user.userId != own && priv->canBan();
+    };
     auto* console = d->adminConsole.get();
 
     d->recentsTab = new RecentsTabWidget(canBan);
     connect(d->recentsTab, &RecentsTabWidget::deleteRecentRequested, priv,
         [console](int userId) { console->removeRecent(userId); });
-    connect(d->recentsTab, &RecentsTabWidget::deleteAllRecentsRequested, priv, [console] { console->clearRecents(); });
+    connect(d->recentsTab, &RecentsTabWidget::deleteAllRecentsRequested, priv,
+        [console] { console->clearRecents(); });
     connect(d->recentsTab, &RecentsTabWidget::banUserRequested, priv,
         [console](const QString& nickname) { console->banNickname(nickname); });
 
     d->bouncedTab = new BouncedTabWidget(canBan);
     connect(d->bouncedTab, &BouncedTabWidget::unbounceUserRequested, priv,
         [console](int userId) { console->unbounce(userId); });
-    connect(d->bouncedTab, &BouncedTabWidget::unbounceAllUsersRequested, priv, [console] { console->unbounceAll(); });
+    connect(d->bouncedTab, &BouncedTabWidget::unbounceAllUsersRequested, priv,
+        [console] { console->unbounceAll(); });
     connect(d->bouncedTab, &BouncedTabWidget::banUserRequested, priv,
         [console](const QString& nickname) { console->banNickname(nickname); });
 
@@ -75,7 +84,8 @@ BansBouncesWidgetController::BansBouncesWidgetController(
 
     d->leftWidget = new BansLeftWidget(d->recentsTab, d->bouncedTab, d->searchController->widget());
     auto* search = d->searchController.get();
-    connect(d->leftWidget, &BansLeftWidget::recentsTabClicked, priv, [priv] { priv->bouncedTab->hideConfirmation(); });
+    connect(d->leftWidget, &BansLeftWidget::recentsTabClicked, priv,
+        [priv] { priv->bouncedTab->hideConfirmation(); });
     connect(d->leftWidget, &BansLeftWidget::openSearchClicked, priv, [priv, search] {
         priv->bouncedTab->hideConfirmation();
         search->refresh();
@@ -87,11 +97,14 @@ BansBouncesWidgetController::BansBouncesWidgetController(
     });
     connect(d->leftWidget, &BansLeftWidget::searchPatternChanged, priv,
         [search](const QString& str) { search->setSearchPattern(str); });
-    connect(d->leftWidget, &BansLeftWidget::startGlobalSearchRequested, priv, [search] { search->startGlobalSearch(); });
+    connect(d->leftWidget, &BansLeftWidget::startGlobalSearchRequested, priv,
+        [search] { search->startGlobalSearch(); });
 
     d->rightWidget = new BansRightWidget;
-    connect(d->rightWidget, &BansRightWidget::unbanUserRequested, priv, [console](int userId) { console->unban(userId); });
-    connect(d->rightWidget, &BansRightWidget::unbanAllUsersRequested, priv, [console] { console->unbanAll(); });
+    connect(d->rightWidget, &BansRightWidget::unbanUserRequested, priv,
+        [console](int userId) { console->unban(userId); });
+    connect(
+        d->rightWidget, &BansRightWidget::unbanAllUsersRequested, priv, [console] { console->unbanAll(); });
 
     d->tab = new BansBouncesTab(d->leftWidget, d->rightWidget);
     d->tab->setObjectName(QStringLiteral("BansBouncesTab"));
@@ -107,8 +120,10 @@ BansBouncesWidgetController::BansBouncesWidgetController(
         priv->fillBounced();
         search->updateBanned();
     });
-    connect(console, &brevont::domain::RoomAdminConsole::changedRecents, this, [priv] { priv->fillRecents(); });
-    connect(console, &brevont::domain::RoomAdminConsole::changedBounced, this, [priv] { priv->fillBounced(); });
+    connect(
+        console, &brevont::domain::RoomAdminConsole::changedRecents, this, [priv] { priv->fillRecents(); });
+    connect(
+        console, &brevont::domain::RoomAdminConsole::changedBounced, this, [priv] { priv->fillBounced(); });
 }
 
 BansBouncesWidgetController::~BansBouncesWidgetController() = default;

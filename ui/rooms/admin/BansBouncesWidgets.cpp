@@ -134,7 +134,8 @@ BansUserRow::BansUserRow(const UserInfo& user, bool removable, BanPredicate canB
     layout->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 12, 0)));
     layout->setSpacing(dpiScaledX(4));
     if (removable) {
-        remove_ = new diduda::IconedButton(QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this);
+        remove_ = new diduda::IconedButton(
+            QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this);
         remove_->setFixedSize(dpiScaledSize(QSize(20, 20)));
         remove_->setAccessibleName(QStringLiteral("Remove"));
         layout->addWidget(remove_, 0, Qt::AlignVCenter);
@@ -167,7 +168,7 @@ void BansUserRow::setStatusText(const QString& text)
 
 bool BansUserRow::isBanOffered() const
 {
-    return status_->isHidden() && canBan_ && canBan_();
+    return status_->isHidden() && canBan_ && canBan_(user_);
 }
 
 void BansUserRow::updateBanOffer()
@@ -199,7 +200,8 @@ void BansUserRow::leaveEvent(QEvent* event)
 void BansUserRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), hovered_ ? QColor(QStringLiteral("#e2f1f8")) : QColor(QStringLiteral("#f7f7f7")));
+    painter.fillRect(
+        rect(), hovered_ ? QColor(QStringLiteral("#e2f1f8")) : QColor(QStringLiteral("#f7f7f7")));
 }
 
 ClearAllQuestion::ClearAllQuestion(const QString& text, QWidget* parent)
@@ -272,7 +274,8 @@ BouncedTabWidget::BouncedTabWidget(BanPredicate canBan, QWidget* parent)
     , canBan_(std::move(canBan))
     , stack_(new diduda::AnimatedStackedWidget(this))
     , list_(bansList(nullptr))
-    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Are you sure you want to\n clear ALL bounces?\n (this can’t be undone)"))))
+    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP(
+          "AdminConsole", "Are you sure you want to\n clear ALL bounces?\n (this can’t be undone)"))))
     , clearAll_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Clear all Bounces")), this))
 {
     list_->setObjectName(QStringLiteral("BouncedTab_List"));
@@ -334,7 +337,8 @@ BansLeftWidget::BansLeftWidget(
     , recentsTab_(new diduda::FlatButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Recents")), this))
     , bouncedTab_(new diduda::FlatButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Bounced")), this))
     , search_(new diduda::LineEdit(this))
-    , closeSearch_(new diduda::IconedButton(QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this))
+    , closeSearch_(new diduda::IconedButton(
+          QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this))
 {
     diduda::StateColors tabText;
     tabText.setColors(0, blackAlpha127(), blackAlpha180(), blackAlpha180(), blackAlpha127());
@@ -472,7 +476,8 @@ BansRightWidget::BansRightWidget(QWidget* parent)
     , filter_(new diduda::LineEdit(this))
     , stack_(new diduda::AnimatedStackedWidget(this))
     , list_(bansList(nullptr))
-    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Are you sure you want to\n clear ALL bans?\n (this can’t be undone)"))))
+    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP(
+          "AdminConsole", "Are you sure you want to\n clear ALL bans?\n (this can’t be undone)"))))
     , clearAll_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Clear all Bans")), this))
 {
     auto* title = bansTitle(this);
@@ -524,7 +529,8 @@ BansRightWidget::BansRightWidget(QWidget* parent)
 
 void BansRightWidget::setBannedCount(int count, int maximum)
 {
-    counter_->setText(QStringLiteral("%1/%2").arg(core::localNumberText(count), core::localNumberText(maximum)));
+    counter_->setText(
+        QStringLiteral("%1/%2").arg(core::localNumberText(count), core::localNumberText(maximum)));
 }
 
 QString BansRightWidget::counterText() const

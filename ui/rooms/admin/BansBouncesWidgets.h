@@ -19,7 +19,8 @@ class PlainText;
 
 namespace ui::rooms::ac {
 
-using BanPredicate = std::function<bool()>;
+// Whether a ban of the user may be offered now.
+using BanPredicate = std::function<bool(const brevont::domain::admin::UserInfo& user)>;
 
 // One user of the bans and bounces lists: the remove cross, the nickname, and "Ban" on hover while
 // the predicate allows it (or a fixed status text instead).
@@ -127,8 +128,8 @@ class BansLeftWidget : public QWidget
     Q_OBJECT
 
 public:
-    BansLeftWidget(RecentsTabWidget* recents, BouncedTabWidget* bounced, QWidget* searchPage,
-        QWidget* parent = nullptr);
+    BansLeftWidget(
+        RecentsTabWidget* recents, BouncedTabWidget* bounced, QWidget* searchPage, QWidget* parent = nullptr);
 
     void setSearchMaxLength(int length);
     void showCurrentTabPage();

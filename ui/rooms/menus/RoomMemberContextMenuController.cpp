@@ -22,9 +22,9 @@
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 
-#include <QMenu>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QUrl>
 #include <QWidget>
 
@@ -336,7 +336,8 @@ diduda::menu::Menu* RoomMemberContextMenuControllerPrivate::buildMenu(
         if ((self || admin) && isDeletable && hasServerId)
             b.add(at("Delete message"), "Delete message");
         const auto console = session->adminConsole();
-        if (admin && console && console->isDeleteAllMessagesFromUserAllowed())
+        // Wiping or restricting oneself only hurts the one who asks: never offered against oneself.
+        if (admin && !self && console && console->isDeleteAllMessagesFromUserAllowed())
             b.add(at("Delete ALL messages from\nthis user"), "Delete ALL messages from\nthis user");
     }
 
@@ -352,7 +353,7 @@ diduda::menu::Menu* RoomMemberContextMenuControllerPrivate::buildMenu(
             { "Mute", privateRoom && !self && !member->isMuted() },
             { "Set as Presenter",
                 session->isPresentationMode() && (!presenter || *presenter != member->uid()) },
-            { "Restrict", !privateRoom && !member->isRestricted() },
+            { "Restrict", !privateRoom && !self && !member->isRestricted() },
             { "Remove Restrictions", !privateRoom && member->isRestricted() },
         };
         const bool queued = member->isAskingForMic();

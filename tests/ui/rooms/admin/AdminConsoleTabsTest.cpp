@@ -12,20 +12,25 @@
 #include "ui/rooms/admin/SearchTabWidgetController.h"
 #include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
 
+#include "core/Core.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "core/session/MyUserInfo.h"
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/List.h"
 #include "domain/gateway/GiftRecords.h"
+#include "domain/session/MyUserInfoData.h"
 #include "duzi/display/DisplayScale.h"
 
 #include "AdminConsoleFixture.h"
 #include "support/DesktopScreenArea.h"
+#include "support/FakeAchievementsManager.h"
+#include "support/NullSessionSettings.h"
 #include "support/OthersText.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
@@ -150,8 +155,8 @@ TEST_F(AdminConsoleTabsTest, AdminRowsAndTheirActions)
         QString action;
         QString actionCall;
     };
-    const QVector<Row> expected { { "Admin", "Super-Admin", "promote(11)" }, { "Super-Admin", "Admin", "demote(12)" },
-        { "None", "Admin", "promote(13)" } };
+    const QVector<Row> expected { { "Admin", "Super-Admin", "promote(11)" },
+        { "Super-Admin", "Admin", "demote(12)" }, { "None", "Admin", "promote(13)" } };
     for (int i = 0; i < list->count(); ++i) {
         auto* row = qobject_cast<ui::rooms::ac::AdminItem*>(list->item(i));
         ASSERT_TRUE(row);
@@ -188,7 +193,8 @@ TEST_F(AdminConsoleTabsTest, OnlyTheOwnerSwitchesSuperAdmins)
 TEST_F(AdminConsoleTabsTest, BansAndBouncesFollowTheConsole)
 {
     console->maximum = 2;
-    console->recentList = { { 21, QStringLiteral("old") }, { 22, QStringLiteral("newer") }, { 23, QStringLiteral("banned1") } };
+    console->recentList = { { 21, QStringLiteral("old") }, { 22, QStringLiteral("newer") },
+        { 23, QStringLiteral("banned1") } };
     console->bouncedList = { { 31, QStringLiteral("bounced") }, { 23, QStringLiteral("banned1") } };
     console->bannedList = { { 23, QStringLiteral("banned1") } };
     ui::rooms::ac::BansBouncesWidgetController controller(console);
@@ -228,6 +234,47 @@ TEST_F(AdminConsoleTabsTest, BansAndBouncesFollowTheConsole)
 
     emit static_cast<ui::rooms::ac::BansUserRow*>(bounced->list()->item(0))->removeClicked();
     EXPECT_EQ(console->calls.last(), QStringLiteral("unbounce(31)"));
+}
+
+// The admin's own row is offered no ban in any list, while everybody else's is.
+TEST_F(AdminConsoleTabsTest, NoListOffersTheAdminABanOfHimself)
+{
+    core::MyUserInfo me { gateway, std::make_shared<testsupport::NullSessionSettings>() };
+    core::Core::Services services;
+    services.myUserInfo = &me;
+    testsupport::PublishedCore published(services);
+    brevont::domain::MyUserInfoData own;
+    own.uid = admintest::kOwnUid;
+    emit gateway->myInfoChanged(own);
+    ASSERT_EQ(me.uid(), admintest::kOwnUid);
+
+    console->maximum = 5;
+    const UserInfo self { admintest::kOwnUid, QStringLiteral("bob") };
+    const UserInfo other { 21, QStringLiteral("bobby") };
+    console->recentList = { other, self };
+    console->bouncedList = { self, other };
+    console->memberList = { self, other };
+    ui::rooms::ac::BansBouncesWidgetController controller(console);
+    std::unique_ptr<QWidget> page(controller.widget());
+    page->show();
+    auto* search = controller.searchController();
+    search->refresh();
+    search->setSearchPattern(QStringLiteral("bob"));
+    const std::pair<const char*, diduda::List*> lists[] = { { "recents", controller.recentsTab()->list() },
+        { "bounced", controller.bouncedTab()->list() }, { "search", search->list() } };
+    for (const auto& [name, list] : lists) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(list->count(), 2);
+        for (int i = 0; i < list->count(); ++i) {
+            auto* row = static_cast<ui::rooms::ac::BansUserRow*>(list->item(i));
+            SCOPED_TRACE(row->user().nickname.toStdString());
+            const bool own = row->user().userId == admintest::kOwnUid;
+            EXPECT_EQ(row->isBanOffered(), !own);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(row, &enter);
+            EXPECT_EQ(row->isBanButtonShown(), !own);
+        }
+    }
 }
 
 TEST_F(AdminConsoleTabsTest, ClearAllAsksAndSearchHidesTheQuestion)
@@ -280,9 +327,10 @@ TEST_F(AdminConsoleTabsTest, TheSearchPageFollowsEachBan)
         std::unique_ptr<QWidget> page(controller.widget());
         page->show();
         auto* search = controller.searchController();
-        search->setNicknameLookup([](const QString& nickname, QObject*, std::function<void(std::optional<int>)> done) {
-            done(nickname == QLatin1String("Member") ? std::optional<int>(41) : std::nullopt);
-        });
+        search->setNicknameLookup(
+            [](const QString& nickname, QObject*, std::function<void(std::optional<int>)> done) {
+                done(nickname == QLatin1String("Member") ? std::optional<int>(41) : std::nullopt);
+            });
         auto* left = controller.leftWidget();
         left->searchEdit()->setFocus();
         QTest::keyClicks(left->searchEdit(), global ? QStringLiteral("Member") : QStringLiteral("me"));
@@ -314,14 +362,15 @@ TEST_F(AdminConsoleTabsTest, TheSearchPageFollowsEachBan)
 TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
 {
     console->maximum = 5;
-    ui::rooms::ac::SearchTabWidgetController search(console, [] { return true; });
+    ui::rooms::ac::SearchTabWidgetController search(console, [](const UserInfo&) { return true; });
     std::unique_ptr<QWidget> page(search.widget());
     QVector<std::function<void(std::optional<int>)>> pending;
     QStringList asked;
-    search.setNicknameLookup([&](const QString& nickname, QObject*, std::function<void(std::optional<int>)> answer) {
-        asked << nickname;
-        pending << std::move(answer);
-    });
+    search.setNicknameLookup(
+        [&](const QString& nickname, QObject*, std::function<void(std::optional<int>)> answer) {
+            asked << nickname;
+            pending << std::move(answer);
+        });
     // The status line takes room only while it says something.
     auto* status = page->findChild<QWidget*>(QStringLiteral("BansSearch_Status"));
     ASSERT_TRUE(status);

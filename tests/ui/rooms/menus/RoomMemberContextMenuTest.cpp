@@ -200,6 +200,7 @@ TEST_F(RoomMemberContextMenuTest, EntriesOfferedPerPersonRoomAndRights)
             {} },
         { "queued, reordering off", adminPublic, Mode::Member, 4, { "[Mic Queue]", "Remove from Mic Queue" },
             { "Move up", "Move to top" } },
+        { "public: self", adminPublic, Mode::Member, kMenuOwnUid, { "Send IM" }, { "Restrict", "[Bounce]" } },
         { "self", adminPrivate, Mode::Member, kMenuOwnUid, { "Send IM", "Unmute my mic" },
             { "Send Whisper", "Call", "[Bounce]", "Block this Member", "Ignore member", "Mute my mic" } },
         { "self, no voice activation",
@@ -268,6 +269,25 @@ TEST_F(RoomMemberContextMenuTest, MessageEntriesFollowTheMessage)
     session->reportMessage(othersText);
     EXPECT_FALSE(
         menu.previewEntries(Mode::Message, 1, QString(), int(othersText)).contains("Report message"));
+}
+
+// An admin may wipe another member's lines, never his own: that only hurts the one who asks.
+TEST_F(RoomMemberContextMenuTest, AnAdminIsNotOfferedToWipeHisOwnLines)
+{
+    MenuRoom room;
+    room.admin = true;
+    joined(room);
+    emit gateway->isDeleteAllMessagesFromUserAllowedReceived(RoomId::fromGroupId(kMenuGroup), true);
+    ASSERT_TRUE(session->adminConsole() && session->adminConsole()->isDeleteAllMessagesFromUserAllowed());
+    RoomMemberContextMenuController menu(session, nullptr);
+    const auto ownText = received(kMenuOwnUid, 700);
+    const auto othersText = received(2, 701);
+    const QString wipe = QStringLiteral("Delete ALL messages from\nthis user");
+    EXPECT_TRUE(menu.previewEntries(Mode::Message, 2, QString(), int(othersText)).contains(wipe));
+    const QStringList own = menu.previewEntries(Mode::Message, kMenuOwnUid, QString(), int(ownText));
+    EXPECT_FALSE(own.contains(wipe)) << own.join('|').toStdString();
+    EXPECT_FALSE(own.contains(QStringLiteral("Restrict"))) << own.join('|').toStdString();
+    EXPECT_TRUE(own.contains(QStringLiteral("Delete message"))) << "one line of his own he may delete";
 }
 
 TEST_F(RoomMemberContextMenuTest, ChosenEntriesActThroughTheInteractor)
