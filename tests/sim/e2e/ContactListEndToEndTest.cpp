@@ -790,7 +790,11 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     // the room left there.
     // Once placed: it may still be fitted to the screen just after it shows.
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto leastHeight = [&] { return std::min(570, available.bottom() + 1 - window->geometry().top()); };
+    // The frame's own bottom edge, where the platform gives the window one, takes from that room.
+    const auto leastHeight = [&] {
+        const int frameBelow = window->frameGeometry().bottom() - window->geometry().bottom();
+        return std::min(570, available.bottom() + 1 - window->geometry().top() - frameBelow);
+    };
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->height() >= leastHeight(); }, kWaitMs))
         << window->height() << " high, " << leastHeight() << " wanted";
     auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
