@@ -822,6 +822,13 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         d->step(1);
         return;
+    // As in any list: the first entry and the last.
+    case Qt::Key_Home:
+        d->step(-int(d->items.size()));
+        return;
+    case Qt::Key_End:
+        d->step(int(d->items.size()));
+        return;
     default:
         QWidget::keyPressEvent(event);
     }

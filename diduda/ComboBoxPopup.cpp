@@ -45,6 +45,8 @@ void ComboBoxPopupPrivate::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
         if (box) {
             QCoreApplication::sendEvent(box, event);
             return;

@@ -159,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ComboBoxIndexes,
             { "a", "b", "c" } },
         ComboScript { "UpOnTheFirstIsSilent", 3, 0, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Up); }, {}, 0,
             { "a", "b", "c" } },
+        ComboScript { "HomeTakesTheFirst", 3, 2, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Home); },
+            { "current(0)", "activated(0)" }, 0, { "a", "b", "c" } },
+        ComboScript { "EndTakesTheLast", 3, 0, [](ComboBox& b) { comboKeyPress(b, Qt::Key_End); },
+            { "current(2)", "activated(2)" }, 2, { "a", "b", "c" } },
+        ComboScript { "HomeOnTheFirstIsSilent", 3, 0, [](ComboBox& b) { comboKeyPress(b, Qt::Key_Home); }, {}, 0,
+            { "a", "b", "c" } },
         ComboScript { "ClearReportsMinusOne", 3, 1, [](ComboBox& b) { b.clear(); }, { "current(-1)" }, -1, {} },
         ComboScript { "AddAfterLastItemGoesAfterIt", 1, 0,
             [](ComboBox& b) {
@@ -311,6 +317,15 @@ TEST_F(ComboBoxTest, TheOpenListTakesTheArrowsAndReturn)
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(box_->currentIndex(), 2);
     EXPECT_EQ(activated.count(), 3);
+    EXPECT_TRUE(box_->isPopupVisible());
+    // Home and End go to the list's ends, shown in it, as in any list.
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(box_->currentIndex(), 0);
+    EXPECT_EQ(listOf(*box_)->selectedIndexes(), QVector<int>({ 0 }));
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(box_->currentIndex(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(activated.count(), 6);
     EXPECT_TRUE(box_->isPopupVisible());
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(box_->isPopupVisible());
