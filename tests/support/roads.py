@@ -188,6 +188,9 @@ def run_one(exe, suite, condition, log_path):
         output, code = done.stdout.decode(errors="replace"), done.returncode
     except subprocess.TimeoutExpired as expired:
         output, code = (expired.stdout or b"").decode(errors="replace"), None
+    except OSError as error:
+        # A program that cannot start (rebuilt meanwhile, say) fails its run, not the whole table.
+        output, code = "cannot start %s: %s\n" % (exe, error), 127
     seconds = time.monotonic() - started
     with open(log_path, "w") as log:
         log.write("# %s under %s (%s)\n" % (suite, condition[0], " ".join(
