@@ -1,0 +1,126 @@
+#include "ProgramClient.h"
+
+#include "core/CommandLineOptions.h"
+#include "core/session/QuitSignOut.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/logging/LocalWebsocketLogger.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "tests/support/RecordingPasswordStore.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/main/MainWidgetController.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace e2etest {
+
+namespace {
+// Each test starts as a first start does: no settings file of an earlier test.
+void removeSettingsFile()
+{
+    const QString path = brevont::data::SettingsGatewayQt().fileName();
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".lock"));
+}
+} // namespace
+
+ProgramClient::ProgramClient() = default;
+
+ProgramClient::~ProgramClient() = default;
+
+void ProgramClient::SetUp()
+{
+    SimFixture::SetUp();
+    if (HasFatalFailure())
+        return;
+    removeSettingsFile();
+    options_ = std::make_unique<CommandLineOptions>(
+        QStringList { QStringLiteral("brevont"), QStringLiteral("--open-brevont-file=") + configPath() }
+        + arguments_);
+    app::Leaves leaves;
+    leaves.options = options_.get();
+    leaves.idleSeconds = [this] { return idleSeconds_; };
+    leaves.soundPlayer = std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_);
+    auto secrets = std::make_unique<testsupport::RecordingPasswordStore>();
+    secrets_ = secrets.get();
+    leaves.secrets = std::move(secrets);
+    // The developer console's log stream, not started: nothing listens in a test.
+    leaves.websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
+    leaves.quit = [] {};
+    leaves.languageFile = languageFile_;
+    program_ = std::make_unique<app::Composition>(*qApp, std::move(leaves));
+    ASSERT_EQ(program_->start(), app::Composition::Start::Ready);
+    gateway_ = program_->gateway();
+    router_ = program_->router();
+    controller_ = program_->sessionController();
+    state_ = program_->sessionState();
+    me_ = program_->myUserInfo();
+    app_ = program_->shell();
+    ASSERT_NE(app_, nullptr);
+    main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+    ASSERT_NE(main_, nullptr);
+    // The service accepts sign-ins once it has answered the start-up request the router sends.
+    QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
+    ASSERT_TRUE(bootstrap.count() > 0 || bootstrap.wait(kWaitMs));
+}
+
+void ProgramClient::quitAsTheProgramDoes()
+{
+    if (quit_ || !program_)
+        return;
+    quit_ = true;
+    if (controller_)
+        core::signOutAtQuit(*controller_);
+    app_ = nullptr;
+    main_ = nullptr;
+    program_->shutDown();
+}
+
+void ProgramClient::TearDown()
+{
+    quitAsTheProgramDoes();
+    gateway_.reset();
+    router_ = nullptr;
+    controller_ = nullptr;
+    state_ = nullptr;
+    me_ = nullptr;
+    secrets_ = nullptr;
+    program_.reset();
+    options_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    removeSettingsFile();
+    SimFixture::TearDown();
+}
+
+void ProgramClient::signInAsAlice()
+{
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+}
+
+void ProgramClient::signIn(const QString& nickname, const QString& password)
+{
+    QSignalSpy loggedIn(state_, &core::SessionState::loggedIn);
+    controller_->login(nickname, password, false);
+    ASSERT_TRUE(loggedIn.wait(kWaitMs));
+}
+
+const core::Core::Services& ProgramClient::services() const
+{
+    return core::Core::instance()->services();
+}
+
+brevont::data::im::RecentConversationsRepositoryImpl* ProgramClient::recents() const
+{
+    return program_->recentConversations();
+}
+
+} // namespace e2etest

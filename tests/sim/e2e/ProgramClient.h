@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/Composition.h"
+#include "core/Core.h"
+#include "tests/support/RecordingSoundPlayer.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CommandLineOptions;
+
+namespace brevont::data {
+class BvlibGateway;
+} // namespace brevont::data
+
+namespace brevont::data::im {
+class RecentConversationsRepositoryImpl;
+} // namespace brevont::data::im
+
+namespace core {
+class MyUserInfo;
+class Router;
+class SessionController;
+class SessionState;
+} // namespace core
+
+namespace testsupport {
+class RecordingPasswordStore;
+} // namespace testsupport
+
+namespace ui {
+class Application;
+class MainWidgetController;
+} // namespace ui
+
+namespace e2etest {
+
+// The program as start-up composes it (app::Composition), against the simulated service in-process:
+// the test puts in only the leaves, a command line naming the service's configuration, recorded
+// sounds, an idle time of its own and a secret store in memory, and reads the program's own managers
+// and shell. After SetUp the sign-in window is up and the service has answered the start-up request.
+// One per test: the program's engines, event bus and core are the process's.
+class ProgramClient : public sim::testing::SimFixture
+{
+protected:
+    static constexpr int kWaitMs = 15000;
+
+    ProgramClient();
+    ~ProgramClient() override;
+
+    void SetUp() override;
+    // Quits as the program does, unless the test did, and lets go of the composition.
+    void TearDown() override;
+
+    // The user's quit: a signed-in session signs out, then the program shuts down, shell first,
+    // engines last, as after its event loop. Once per test; a tear-down drops its own objects that
+    // hold the program's services before it.
+    void quitAsTheProgramDoes();
+
+    // Signs in as alice of the fixture world and waits until the session says so.
+    void signInAsAlice();
+    // Signs in as another user of the fixture world, likewise.
+    void signIn(const QString& nickname, const QString& password);
+
+    app::Composition& program() const { return *program_; }
+    // The services the program published.
+    const core::Core::Services& services() const;
+    brevont::data::im::RecentConversationsRepositoryImpl* recents() const;
+
+    // Set before SetUp: more of the program's arguments, and where a language's catalogue is read.
+    QStringList arguments_;
+    std::function<QString(int language)> languageFile_;
+    // The display's idle time the program reads; set at any time.
+    std::optional<quint32> idleSeconds_ = 0;
+
+    testsupport::RecordingSoundPlayer::Record sounds_;
+    // The program's secret store (owned by its settings).
+    testsupport::RecordingPasswordStore* secrets_ = nullptr;
+
+    // Set by SetUp from the composition.
+    std::shared_ptr<brevont::data::BvlibGateway> gateway_;
+    core::Router* router_ = nullptr;
+    core::SessionController* controller_ = nullptr;
+    core::SessionState* state_ = nullptr;
+    core::MyUserInfo* me_ = nullptr;
+    ui::Application* app_ = nullptr;
+    ui::MainWidgetController* main_ = nullptr;
+
+private:
+    std::unique_ptr<CommandLineOptions> options_;
+    std::unique_ptr<app::Composition> program_;
+    bool quit_ = false;
+};
+
+} // namespace e2etest
