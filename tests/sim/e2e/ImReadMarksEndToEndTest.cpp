@@ -111,7 +111,7 @@ TEST_F(ImReadMarksEndToEnd, MessagesCountUnreadUntilTheConversationIsOnScreenInT
         return bob != nullptr;
     };
     const auto lookingAtBob = [this] { return showsConversationWith(QStringLiteral("bob")); };
-    const auto bobCount = [this] { return services().unreadConversations->unreadMessageCount(world::bob); };
+    const auto bobCount = [this] { return unread()->unreadMessageCount(world::bob); };
     // The service's own count, which its read marker sets.
     const auto readOnTheService = [this] {
         return QTest::qWaitFor(
@@ -122,8 +122,7 @@ TEST_F(ImReadMarksEndToEnd, MessagesCountUnreadUntilTheConversationIsOnScreenInT
     ASSERT_TRUE(QTest::qWaitFor(lookingAtBob, kWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(bobCount(), 0, kWaitMs);
     // Its history is on screen in the active window: the service hears it was read.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return services().imManager->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return im()->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
     ASSERT_TRUE(activateWindow());
     ASSERT_TRUE(readOnTheService());
 
@@ -208,22 +207,20 @@ TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (bob = rowOf(QStringLiteral("bob"))) != nullptr; }, kWaitMs));
     QTest::mouseClick(bob, Qt::LeftButton, {}, QPoint(60, bob->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return showsConversationWith(QStringLiteral("bob")); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return services().imManager->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return im()->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
     const auto readOnTheService = [this] { return recents()->conversation(world::bob).unreadCount == 0; };
     ASSERT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs));
     const auto gifts = [this] {
         int n = 0;
-        for (const auto& message : services().imManager->imSession(world::bob)->chatlog()->messages())
+        for (const auto& message : im()->imSession(world::bob)->chatlog()->messages())
             n += message->type == core::chatlog::messages::Message::Type::Gift ? 1 : 0;
         return n;
     };
     const int before = gifts();
 
-    ASSERT_FALSE(
-        sim().control(QStringLiteral("gift"), QStringLiteral("bob alice 12 name=Rose")).startsWith("error"));
+    ASSERT_FALSE(sim().control(QStringLiteral("gift"), QStringLiteral("bob alice 12 name=Rose")).startsWith("error"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return gifts() == before + 1; }, kWaitMs));
-    const auto gift = services().imManager->imSession(world::bob)->chatlog()->messages().last();
+    const auto gift = im()->imSession(world::bob)->chatlog()->messages().last();
     ASSERT_EQ(gift->type, core::chatlog::messages::Message::Type::Gift);
     ASSERT_TRUE(gift->serverMessageId);
     // The service hears the gift was read, and its count for the row follows.
@@ -239,9 +236,8 @@ TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(markedRead, kWaitMs)) << "no read marker for the gift";
-    EXPECT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs))
-        << recents()->conversation(world::bob).unreadCount;
-    EXPECT_EQ(services().unreadConversations->unreadMessageCount(world::bob), 0);
+    EXPECT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs)) << recents()->conversation(world::bob).unreadCount;
+    EXPECT_EQ(unread()->unreadMessageCount(world::bob), 0);
     EXPECT_FALSE(rowShowsUnread(QStringLiteral("bob")));
 }
 

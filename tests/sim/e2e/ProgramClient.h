@@ -70,6 +70,14 @@ protected:
     // The services the program published.
     const core::Core::Services& services() const;
     brevont::data::im::RecentConversationsRepositoryImpl* recents() const;
+    core::managers::ZulManager* zuls() const { return services().zulManager.get(); }
+    core::im::Manager* im() const { return services().imManager.get(); }
+    core::rooms::Manager* rooms() const { return services().roomManager.get(); }
+    core::rooms::RoomBrowser* browser() const { return services().roomBrowser.get(); }
+    brevont::domain::im::UnreadConversations* unread() const { return services().unreadConversations.get(); }
+    core::BlockedUsers* blocked() const { return services().blockedUsers.get(); }
+    core::helpers::UserInfoQuery* userInfo() const { return services().userInfoQuery.get(); }
+    core::web::WebServices* web() const { return services().webServices.get(); }
 
     // Set before SetUp: more of the program's arguments, and where a language's catalogue is read.
     QStringList arguments_;
