@@ -7,6 +7,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
 #include "tests/support/RecordingPasswordStore.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -43,6 +44,11 @@ void ProgramClient::SetUp()
     if (HasFatalFailure())
         return;
     removeSettingsFile();
+    {
+        brevont::data::SettingsRepositoryImpl earlier(std::make_unique<brevont::data::SettingsGatewayQt>(),
+            std::make_unique<testsupport::RecordingPasswordStore>());
+        earlierRun(earlier);
+    }
     options_ = std::make_unique<CommandLineOptions>(
         QStringList { QStringLiteral("brevont"), QStringLiteral("--open-brevont-file=") + configPath() }
         + arguments_);
@@ -72,6 +78,8 @@ void ProgramClient::SetUp()
     QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
     ASSERT_TRUE(bootstrap.count() > 0 || bootstrap.wait(kWaitMs));
 }
+
+void ProgramClient::earlierRun(brevont::data::SettingsRepositoryImpl&) { }
 
 void ProgramClient::quitAsTheProgramDoes()
 {

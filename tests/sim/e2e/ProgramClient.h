@@ -15,6 +15,7 @@ class CommandLineOptions;
 
 namespace brevont::data {
 class BvlibGateway;
+class SettingsRepositoryImpl;
 } // namespace brevont::data
 
 namespace brevont::data::im {
@@ -53,6 +54,8 @@ protected:
     ~ProgramClient() override;
 
     void SetUp() override;
+    // What an earlier run of the program left in the settings, written before the program starts.
+    virtual void earlierRun(brevont::data::SettingsRepositoryImpl& settings);
     // Quits as the program does, unless the test did, and lets go of the composition.
     void TearDown() override;
 
@@ -67,6 +70,8 @@ protected:
     void signIn(const QString& nickname, const QString& password);
 
     app::Composition& program() const { return *program_; }
+    // The program's settings store, over the settings file.
+    brevont::data::SettingsRepositoryImpl* settings() const { return program_->settings(); }
     // The services the program published.
     const core::Core::Services& services() const;
     brevont::data::im::RecentConversationsRepositoryImpl* recents() const;
