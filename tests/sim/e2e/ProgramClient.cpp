@@ -61,7 +61,7 @@ void ProgramClient::SetUp()
     leaves.secrets = std::move(secrets);
     // The developer console's log stream, not started: nothing listens in a test.
     leaves.websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
-    leaves.quit = [] {};
+    leaves.quit = [this] { ++quits_; };
     leaves.languageFile = languageFile_;
     program_ = std::make_unique<app::Composition>(*qApp, std::move(leaves));
     ASSERT_EQ(program_->start(), app::Composition::Start::Ready);

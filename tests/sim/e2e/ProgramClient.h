@@ -87,6 +87,8 @@ protected:
     // Set before SetUp: more of the program's arguments, and where a language's catalogue is read.
     QStringList arguments_;
     std::function<QString(int language)> languageFile_;
+    // How often the program asked to end its event loop.
+    int quits_ = 0;
     // The display's idle time the program reads; set at any time.
     std::optional<quint32> idleSeconds_ = 0;
 
