@@ -1,9 +1,12 @@
 #include "ProgramClient.h"
 
 #include "core/CommandLineOptions.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
 #include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "data/config/LocalConfigFileDetector.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
@@ -49,20 +52,34 @@ void ProgramClient::SetUp()
             std::make_unique<testsupport::RecordingPasswordStore>());
         earlierRun(earlier);
     }
-    options_ = std::make_unique<CommandLineOptions>(
-        QStringList { QStringLiteral("brevont"), QStringLiteral("--open-brevont-file=") + configPath() }
-        + arguments_);
+    QStringList arguments { QStringLiteral("brevont") };
+    if (withLocalConfigFile_) {
+        arguments << QStringLiteral("--open-brevont-file=") + configPath();
+    } else {
+        // As a person starts it: the service's configuration variable names no file either.
+        savedConfigVariable_ = qgetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
+        qunsetenv(brevont::data::LocalConfigFileDetector::environmentVariable);
+    }
+    options_ = std::make_unique<CommandLineOptions>(arguments + arguments_);
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+}
+
+void ProgramClient::startProgram()
+{
     app::Leaves leaves;
     leaves.options = options_.get();
     leaves.idleSeconds = [this] { return idleSeconds_; };
     leaves.soundPlayer = std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_);
-    auto secrets = std::make_unique<testsupport::RecordingPasswordStore>();
-    secrets_ = secrets.get();
-    leaves.secrets = std::move(secrets);
+    if (!desktopKeyring_) {
+        auto secrets = std::make_unique<testsupport::RecordingPasswordStore>();
+        secrets_ = secrets.get();
+        leaves.secrets = std::move(secrets);
+    }
     // The developer console's log stream, not started: nothing listens in a test.
     leaves.websocketLogger = std::make_shared<brevont::data::LocalWebsocketLogger>();
     leaves.quit = [this] { ++quits_; };
     leaves.languageFile = languageFile_;
+    quit_ = false;
     program_ = std::make_unique<app::Composition>(*qApp, std::move(leaves));
     ASSERT_EQ(program_->start(), app::Composition::Start::Ready);
     gateway_ = program_->gateway();
@@ -74,9 +91,34 @@ void ProgramClient::SetUp()
     ASSERT_NE(app_, nullptr);
     main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
     ASSERT_NE(main_, nullptr);
-    // The service accepts sign-ins once it has answered the start-up request the router sends.
-    QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
-    ASSERT_TRUE(bootstrap.count() > 0 || bootstrap.wait(kWaitMs));
+    if (withLocalConfigFile_) {
+        // The service accepts sign-ins once it has answered the start-up request the router sends.
+        QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
+        ASSERT_TRUE(bootstrap.count() > 0 || bootstrap.wait(kWaitMs));
+    } else {
+        // The configuration is the compiled-in one and the service's start-up answer.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return router_->bootstrapObserver()->isBootstrapped(); }, kWaitMs));
+    }
+}
+
+void ProgramClient::restartProgram()
+{
+    quitAsTheProgramDoes();
+    releaseProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+}
+
+void ProgramClient::releaseProgram()
+{
+    gateway_.reset();
+    router_ = nullptr;
+    controller_ = nullptr;
+    state_ = nullptr;
+    me_ = nullptr;
+    secrets_ = nullptr;
+    program_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ProgramClient::earlierRun(brevont::data::SettingsRepositoryImpl&) { }
@@ -96,15 +138,11 @@ void ProgramClient::quitAsTheProgramDoes()
 void ProgramClient::TearDown()
 {
     quitAsTheProgramDoes();
-    gateway_.reset();
-    router_ = nullptr;
-    controller_ = nullptr;
-    state_ = nullptr;
-    me_ = nullptr;
-    secrets_ = nullptr;
-    program_.reset();
+    releaseProgram();
     options_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!savedConfigVariable_.isNull())
+        qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, savedConfigVariable_);
+    savedConfigVariable_.clear();
     removeSettingsFile();
     SimFixture::TearDown();
 }

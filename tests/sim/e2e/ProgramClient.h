@@ -64,6 +64,10 @@ protected:
     // hold the program's services before it.
     void quitAsTheProgramDoes();
 
+    // The program quits as the user's quit ends it and starts again, over the settings and the
+    // secrets it kept.
+    void restartProgram();
+
     // Signs in as alice of the fixture world and waits until the session says so.
     void signInAsAlice();
     // Signs in as another user of the fixture world, likewise.
@@ -86,6 +90,11 @@ protected:
 
     // Set before SetUp: more of the program's arguments, and where a language's catalogue is read.
     QStringList arguments_;
+    // Set before SetUp: started as a developer starts it, naming the service's configuration file;
+    // else as a person does, with the compiled-in configuration.
+    bool withLocalConfigFile_ = true;
+    // Set before SetUp: the saved passwords in the desktop keyring, not in memory.
+    bool desktopKeyring_ = false;
     std::function<QString(int language)> languageFile_;
     // How often the program asked to end its event loop.
     int quits_ = 0;
@@ -93,7 +102,7 @@ protected:
     std::optional<quint32> idleSeconds_ = 0;
 
     testsupport::RecordingSoundPlayer::Record sounds_;
-    // The program's secret store (owned by its settings).
+    // The program's secret store (owned by its settings), unless it is the desktop keyring.
     testsupport::RecordingPasswordStore* secrets_ = nullptr;
 
     // Set by SetUp from the composition.
@@ -106,7 +115,11 @@ protected:
     ui::MainWidgetController* main_ = nullptr;
 
 private:
+    void startProgram();
+    void releaseProgram();
+
     std::unique_ptr<CommandLineOptions> options_;
+    QByteArray savedConfigVariable_;
     std::unique_ptr<app::Composition> program_;
     bool quit_ = false;
 };
