@@ -5,7 +5,6 @@
 #include "ProgramClient.h"
 
 #include "core/Core.h"
-#include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
