@@ -1,6 +1,7 @@
 #include "ProgramClient.h"
 
 #include "core/CommandLineOptions.h"
+#include "core/languages/Languages.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/QuitSignOut.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace e2etest {
 
@@ -50,6 +53,16 @@ void ProgramClient::SetUp()
     {
         brevont::data::SettingsRepositoryImpl earlier(std::make_unique<brevont::data::SettingsGatewayQt>(),
             std::make_unique<testsupport::RecordingPasswordStore>());
+        // The language of the condition the display suites run under (a code such as "de").
+        const QString code = qEnvironmentVariable("BREVONT_TEST_LANGUAGE");
+        if (!code.isEmpty() && languageOfTheRun_) {
+            const QVector<int> languages = core::supportedLanguages();
+            const auto chosen = std::find_if(languages.begin(), languages.end(),
+                [&](int language) { return core::languageCode(language) == code; });
+            ASSERT_NE(chosen, languages.end())
+                << "BREVONT_TEST_LANGUAGE=" << code.toStdString() << " is not offered";
+            earlier.setLanguageId(*chosen);
+        }
         earlierRun(earlier);
     }
     QStringList arguments { QStringLiteral("brevont") };

@@ -95,6 +95,9 @@ protected:
     bool withLocalConfigFile_ = true;
     // Set before SetUp: the saved passwords in the desktop keyring, not in memory.
     bool desktopKeyring_ = false;
+    // Set before SetUp: whether the language a display condition names (BREVONT_TEST_LANGUAGE) is
+    // the user's choice of an earlier run; off in the tests that choose languages themselves.
+    bool languageOfTheRun_ = true;
     std::function<QString(int language)> languageFile_;
     // How often the program asked to end its event loop.
     int quits_ = 0;
