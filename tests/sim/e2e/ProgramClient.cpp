@@ -13,6 +13,7 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "tests/support/RecordingPasswordStore.h"
+#include "tests/support/sim/WorldClock.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/main/MainWidgetController.h"
@@ -46,6 +47,7 @@ ProgramClient::~ProgramClient() = default;
 
 void ProgramClient::SetUp()
 {
+    worldClock_ = std::make_unique<sim::testing::WorldClock>();
     SimFixture::SetUp();
     if (HasFatalFailure())
         return;
@@ -158,6 +160,7 @@ void ProgramClient::TearDown()
     savedConfigVariable_.clear();
     removeSettingsFile();
     SimFixture::TearDown();
+    worldClock_.reset();
 }
 
 void ProgramClient::signInAsAlice()

@@ -29,6 +29,10 @@ class SessionController;
 class SessionState;
 } // namespace core
 
+namespace sim::testing {
+class WorldClock;
+} // namespace sim::testing
+
 namespace testsupport {
 class RecordingPasswordStore;
 } // namespace testsupport
@@ -123,6 +127,8 @@ private:
 
     std::unique_ptr<CommandLineOptions> options_;
     QByteArray savedConfigVariable_;
+    // The service and the program on one day, from before the service starts to after it stops.
+    std::unique_ptr<sim::testing::WorldClock> worldClock_;
     std::unique_ptr<app::Composition> program_;
     bool quit_ = false;
 };
