@@ -63,6 +63,8 @@ KNOWN_FAULTS = [
     ("CallRoadsEndToEnd", NOT_ENGLISH, "finds the call's lines in the log by their English text"),
     ("MissedCallRoadsEndToEnd", NOT_ENGLISH, "finds the missed call's line by its English text"),
     ("ImPictureRoadsEndToEnd", NOT_ENGLISH, "expects the picture dialog's English title"),
+    ("AddZulEndToEnd", NOT_ENGLISH, "chooses the row menu's entries by their English text"),
+    ("OutsideLinksEndToEnd", NOT_ENGLISH, "counts the refused link's notice by its English words"),
     ("ContactListEndToEnd", ALL, "with the web engine on a display the peer's profile page is asked for with "
      "lk=[LK] left unfilled and the page is refused; rows are found by English texts"),
     ("GLViewerOnDisplay", SCALED, "compares the drawn frame's device pixels with logical sizes"),

@@ -141,7 +141,15 @@ DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget
     }
 }
 
-DailyCheckinStreakController::~DailyCheckinStreakController() = default;
+DailyCheckinStreakController::~DailyCheckinStreakController()
+{
+    // The card is a window of its own, made without a parent: shown or still waiting its turn, it
+    // goes with the window it was for.
+    if (d->overlay) {
+        QObject::disconnect(d->overlay, nullptr, d.get(), nullptr);
+        delete d->overlay.data();
+    }
+}
 
 bool DailyCheckinStreakController::isCardShown() const
 {

@@ -2,7 +2,7 @@
 // interactor: alice finds erin by nickname, adds her, then blocks and unblocks her from the row
 // menu; each confirmation of the service flips the entry the menu offers next.
 
-#include "MainWindowClient.h"
+#include "ProgramClient.h"
 #include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
@@ -10,23 +10,19 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/events/Bus.h"
-#include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
-#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
-#include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "diduda/FlatButton.h"
 #include "diduda/List.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
-#include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
@@ -53,54 +49,9 @@
 
 namespace {
 
-class AddZulEndToEnd : public e2etest::MainWindowClient
+class AddZulEndToEnd : public e2etest::ProgramClient
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        router_ = serviceRouter();
-        ASSERT_FALSE(HasFailure());
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
-            e2etest::roomManagerServices(media_, me_.get()));
-        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(state_.get(), gateway_);
-        zuls_ = std::make_shared<core::managers::ZulManager>(
-            me_.get(), state_.get(), gateway_, userInfo_.get());
-        blocked_ = std::make_shared<core::BlockedUsers>(gateway_);
-        core::Core::Services services = startCore(router_.get(), me_.get());
-        services.applicationSettingsRepository = &shellSettings_;
-        services.roomManager = rooms_;
-        services.userInfoQuery = userInfo_;
-        services.zulManager = zuls_;
-        services.blockedUsers = blocked_;
-        services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
-            [](int) { return QString(); }, [me = me_.get()] { return me->inviteCode(); });
-        core::Core::instance()->publish(std::move(services));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
-        ASSERT_NE(main_, nullptr);
-    }
-
-    void TearDown() override
-    {
-        quitAsTheProgramDoes();
-        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
-            overlay->reject();
-        app_.reset();
-        core::Core::destroy();
-        rooms_.reset();
-        zuls_.reset();
-        blocked_.reset();
-        userInfo_.reset();
-        MainWindowClient::TearDown();
-    }
-
     static QWidget* addZulWindow()
     {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -180,15 +131,13 @@ protected:
         }
         return false;
     }
-
-    shelltest::ShellSettings shellSettings_;
-    std::shared_ptr<core::BlockedUsers> blocked_;
 };
 
 TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)
 {
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(1002) && blocked_->isBlocked(1004); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return zuls()->findZul(1002) && blocked()->isBlocked(1004); }, kWaitMs));
 
     main_->interactor()->openAddZul();
     ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
@@ -216,14 +165,14 @@ TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)
     EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Block this Member")),
         QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Block this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(world::erin); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked()->isBlocked(world::erin); }, kWaitMs));
     EXPECT_TRUE(sent(Cli_AdminBlockUID, QStringLiteral("target %1").arg(world::erin)));
     ASSERT_TRUE(erin);
 
     EXPECT_EQ(chooseFromRowMenu(erin, QStringLiteral("Unblock this Member")),
         QStringList({ "Open IM", "View Profile", "Remove from Zul List", "Unblock this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(world::erin); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked()->isBlocked(world::erin); }, kWaitMs));
     EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(world::erin)));
 
     ASSERT_TRUE(erin);
@@ -237,7 +186,7 @@ TEST_F(AddZulEndToEnd, ANonContactIsUnblockedAndBlockedFromTheWindow)
 {
     constexpr int dave = 1004;
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked()->isBlocked(dave); }, kWaitMs));
     main_->interactor()->openAddZul();
     ASSERT_TRUE(QTest::qWaitFor([] { return addZulWindow() != nullptr; }, kWaitMs));
     auto* edit = addZulWindow()->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
@@ -246,20 +195,20 @@ TEST_F(AddZulEndToEnd, ANonContactIsUnblockedAndBlockedFromTheWindow)
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("dave")) != nullptr; }, kWaitMs));
     QPointer<ui::widgets::AddZulItemWidget> item = row(QStringLiteral("dave"));
-    EXPECT_FALSE(zuls_->findZul(dave));
+    EXPECT_FALSE(zuls()->findZul(dave));
 
     EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Unblock this Member")),
         QStringList({ "Open IM", "View Profile", "Add to Zul List", "Unblock this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked_->isBlocked(dave); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !blocked()->isBlocked(dave); }, kWaitMs));
     EXPECT_TRUE(sent(Cli_RemoveBlock, QStringLiteral("target %1").arg(dave)));
 
     ASSERT_TRUE(item);
     EXPECT_EQ(chooseFromRowMenu(item, QStringLiteral("Block this Member")),
         QStringList({ "Open IM", "View Profile", "Add to Zul List", "Block this Member" }));
     ASSERT_TRUE(acceptConfirmation());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked_->isBlocked(dave); }, kWaitMs));
-    EXPECT_EQ(blocked_->users().at(dave), QStringLiteral("dave"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blocked()->isBlocked(dave); }, kWaitMs));
+    EXPECT_EQ(blocked()->users().at(dave), QStringLiteral("dave"));
 }
 
 // Two searches overlap with the service's answers held: both are answered in order and the window
@@ -314,7 +263,7 @@ TEST_F(AddZulEndToEnd, OffersTheOwnInvitationLinkAndClosesFromItsTitleBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, kWaitMs));
 
     // sam opens the link on his client: the two are each other's contacts.
-    ASSERT_FALSE(zuls_->findZul(world::sam) && zuls_->findZul(world::sam)->isBuddy());
+    ASSERT_FALSE(zuls()->findZul(world::sam) && zuls()->findZul(world::sam)->isBuddy());
     sim::testing::RelayTestClient sam;
     ASSERT_TRUE(sam.connectTo(sim().relayPort()));
     ASSERT_TRUE(sam.startUp());
@@ -324,7 +273,7 @@ TEST_F(AddZulEndToEnd, OffersTheOwnInvitationLinkAndClosesFromItsTitleBar)
     invited.set_invite_code(me_->inviteCode().toStdString());
     sam.send(invited);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return zuls_->findZul(world::sam) && zuls_->findZul(world::sam)->isBuddy(); }, kWaitMs));
+        [&] { return zuls()->findZul(world::sam) && zuls()->findZul(world::sam)->isBuddy(); }, kWaitMs));
     EXPECT_FALSE(sam.until(Svr_AddBuddyByInviteCodeOut).empty());
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();

@@ -3,22 +3,25 @@
 // room with its room button and, in compact mode, the room card filled from the room directory,
 // the search with the directory's hits and their Add, and a click that opens the conversation.
 
-#include "MainWindowClient.h"
+#include "ProgramClient.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
 #include "data/im/UnreadConversationsImpl.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/settings/SettingsRepositoryImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
 #include "core/UsersInfoCache.h"
 #include "core/Zul.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Text.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
-#include "core/gifts/InfoManager.h"
 #include "core/gifts/Listener.h"
-#include "core/helpers/UserInfoQuery.h"
 #include "core/im/Manager.h"
+#include "core/im/SessionInterface.h"
 #include "core/managers/ZulManager.h"
-#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -27,58 +30,48 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
+#include "core/web/js/Notifiers.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
-#include "data/manifests/VersionsGatewayImpl.h"
-#include "data/manifests/VersionsRepositoryImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
-#include "sim/core/World.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "domain/gateway/InstantMessageRecords.h"
 #include "domain/im/UnreadConversations.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "sim/core/World.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
-#include "tests/support/Borrowed.h"
 #include "tests/support/LauncherEntryWatcher.h"
-#include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
-#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/WorldIds.h"
-#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/contact_list/ContactListWidget.h"
-#include "ui/gifts/AnimationDecoderImpl.h"
 #include "ui/contact_list/RoomBroadcastStatusPopup.h"
 #include "ui/contact_list/TitleWidget.h"
 #include "ui/contact_list/ZulRightPartWidget.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/MainViewState.h"
-#include "ui/ads/ViewWidget.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImProfileWidget.h"
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/im/ImWidgetTopPanel.h"
-#include "ui/im/ImProfileWidget.h"
-#include "ui/web/ProfileWidgetController.h"
-#include "ui/web/WebView.h"
-#include "ui/widgets/StatusMessageWidget.h"
-#include "core/web/js/Notifiers.h"
-#include <QScreen>
-#include <QUrlQuery>
-#include "duzi/emojione/EmojiStorage.h"
-#include "ui/controls/EmojiTextEdit.h"
 #include "ui/main/MainInteractor.h"
-#include "core/chatlog/CommonChatlog.h"
-#include "core/chatlog/messages/Text.h"
-#include "core/im/SessionInterface.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/web/ProfileWidgetController.h"
+#include "ui/web/WebView.h"
+#include "ui/widgets/StatusMessageWidget.h"
+#include <QScreen>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -102,66 +95,27 @@
 namespace {
 
 // alice's stored choices: recents of the last seven days, contacts' sounds on.
-class ContactListE2eSettings : public shelltest::ShellSettings
-{
-public:
-    int recentFilter() const override { return 1; }
-    bool playSoundZulComesOnline() const override { return true; }
-    bool playSoundZulGoesOffline() const override { return true; }
-    bool playSoundIm() const override { return messageSounds; }
-    bool playSoundReceiveIm() const override { return messageSounds; }
-    bool notificationSendIm() const override { return messageSounds; }
-    bool compactMode() const override { return compact; }
-    void setCompactMode(bool enabled) override
-    {
-        compact = enabled;
-        emit compactModeChanged(enabled);
-    }
-    bool compact = false;
-    bool messageSounds = false;
-};
-
-class ContactListEndToEnd : public e2etest::MainWindowClient
+class ContactListEndToEnd : public e2etest::ProgramClient
 {
 protected:
-    void SetUp() override
+    // Alice's sound and list choices of an earlier run: contacts' comings and goings sound, messages
+    // do not, the list shows every recent conversation.
+    void earlierRun(brevont::data::SettingsRepositoryImpl& settings) override
     {
-        MainWindowClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
-            e2etest::roomManagerServices(media_, me_.get()));
-        makeWebAndDirectory();
-        makeContacts();
-        // The gifts as start-up makes them: the manifest behind the records and their pictures.
-        gifts_ = std::make_shared<core::gifts::Listener>(gateway_);
-        auto giftInfo = std::make_unique<core::gifts::InfoManager>(
-            router_.get(), state_.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
-        giftInfo->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
-            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get())));
-        gifts_->setInfoManager(std::move(giftInfo));
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), gifts_.get(), nullptr,
-            nullptr, nullptr, recents_, unread_, gateway_);
-        core::Core::Services services = mainWindowServices(&settingsRepository_);
-        services.giftsListener = gifts_;
-        openMainWindow(std::move(services));
+        settings.setCurrentUserId(world::alice);
+        settings.setRecentFilter(1);
+        settings.setPlaySoundZulComesOnline(true);
+        settings.setPlaySoundZulGoesOffline(true);
+        setMessageSounds(settings, false);
     }
 
-    void TearDown() override
+    static void setMessageSounds(brevont::domain::SettingsRepository& settings, bool on)
     {
-        quitAsTheProgramDoes();
-        closeMainWindow();
-        im_.reset();
-        gifts_.reset();
-        zuls_.reset();
-        recents_.reset();
-        rooms_.reset();
-        MainWindowClient::TearDown();
+        settings.setPlaySoundIm(on);
+        settings.setPlaySoundReceiveIm(on);
+        settings.setNotificationSendIm(on);
     }
 
-    // Signs alice in with her dated recent conversations and waits for the main window.
     void signInWithRecents()
     {
         ASSERT_TRUE(sim().control(QStringLiteral("recents"), QStringLiteral("alice")).contains("4 dated"));
@@ -241,9 +195,6 @@ protected:
     {
         return QTest::qWaitFor([&] { return check(rows()); }, kWaitMs);
     }
-
-    ContactListE2eSettings settingsRepository_;
-    std::shared_ptr<core::gifts::Listener> gifts_;
 };
 
 TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
@@ -256,7 +207,7 @@ TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
     ASSERT_TRUE(waitForRows([&](const QStringList& r) { return r.mid(0, expected.size()) == expected; }))
         << rows().join(" | ").toStdString();
     EXPECT_TRUE(rows().contains(QStringLiteral("[Offline]")));
-    EXPECT_EQ(unread_->unreadMessageCount(world::bob), 150);
+    EXPECT_EQ(unread()->unreadMessageCount(world::bob), 150);
     QStringList played;
     for (const auto& sound : sounds_.played)
         played << QString::number(sound.sound);
@@ -323,10 +274,12 @@ TEST_F(ContactListEndToEnd, NewMessagesCountOnTheRecentRowWhileRunning)
     // The world's conversation with bob starts with one unread line; its count comes with the records.
     ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
         << rows().join(" | ").toStdString();
-    const int before = unread_->unreadMessageCount(world::bob);
-    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 one").arg(world::bob)).startsWith("error"));
-    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 two").arg(world::bob)).startsWith("error"));
-    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::bob), before + 2, kWaitMs);
+    const int before = unread()->unreadMessageCount(world::bob);
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("im"), QStringLiteral("%1 one").arg(world::bob)).startsWith("error"));
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("im"), QStringLiteral("%1 two").arg(world::bob)).startsWith("error"));
+    QTRY_COMPARE_WITH_TIMEOUT(unread()->unreadMessageCount(world::bob), before + 2, kWaitMs);
     EXPECT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
         << rows().join(" | ").toStdString();
 
@@ -340,7 +293,7 @@ TEST_F(ContactListEndToEnd, NewMessagesCountOnTheRecentRowWhileRunning)
     message.set_text("three");
     message.set_client_message_id("1");
     bob.send(message);
-    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::bob), before + 3, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(unread()->unreadMessageCount(world::bob), before + 3, kWaitMs);
 }
 
 // The conversations with unread messages are the launcher's count on the session bus: bob's from
@@ -350,7 +303,8 @@ TEST_F(ContactListEndToEnd, UnreadConversationsAreTheLauncherCount)
     testsupport::LauncherEntryWatcher launcher;
     if (!launcher.isListening())
         GTEST_SKIP() << "needs a session bus (./dev test runs one)";
-    const auto lastCount = [&launcher] { return launcher.updates.isEmpty() ? -1 : int(launcher.updates.last().count()); };
+    const auto lastCount
+        = [&launcher] { return launcher.updates.isEmpty() ? -1 : int(launcher.updates.last().count()); };
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
     ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
@@ -371,7 +325,7 @@ TEST_F(ContactListEndToEnd, UnreadConversationsAreTheLauncherCount)
     carol.send(message);
     QTRY_COMPARE_WITH_TIMEOUT(lastCount(), 2, kWaitMs);
     EXPECT_TRUE(launcher.updates.last().countVisible());
-    EXPECT_EQ(unread_->unreadMessageCount(world::carol), 1);
+    EXPECT_EQ(unread()->unreadMessageCount(world::carol), 1);
 }
 
 // carol buys alice a Rose in the service's store while no conversation with carol is open: alice
@@ -381,7 +335,7 @@ TEST_F(ContactListEndToEnd, AGiftInAClosedConversationGivesItsCardAndUnreadBadge
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
     ASSERT_NE(list(), nullptr);
-    ASSERT_EQ(unread_->unreadMessageCount(world::carol), 0);
+    ASSERT_EQ(unread()->unreadMessageCount(world::carol), 0);
     ASSERT_FALSE(rows().contains(QStringLiteral("carol +"))) << rows().join(" | ").toStdString();
 
     sim::testing::RelayTestClient carol;
@@ -389,7 +343,8 @@ TEST_F(ContactListEndToEnd, AGiftInAClosedConversationGivesItsCardAndUnreadBadge
     ASSERT_TRUE(carol.startUp());
     ASSERT_TRUE(carol.signIn(QStringLiteral("carol"), QStringLiteral("carol-sings")));
     // The store sells against the balance the service's own word set.
-    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("carol credits=300")).startsWith("error"));
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("carol credits=300")).startsWith("error"));
     QString carolKey;
     for (const sim::WorldUser& user : sim().world().users()) {
         if (user.nickname == QLatin1String("carol"))
@@ -413,7 +368,7 @@ TEST_F(ContactListEndToEnd, AGiftInAClosedConversationGivesItsCardAndUnreadBadge
         return static_cast<QWidget*>(nullptr);
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return giftCard() != nullptr; }, kWaitMs)) << "no card for the gift";
-    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::carol), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(unread()->unreadMessageCount(world::carol), 1, kWaitMs);
     EXPECT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("carol +")); }))
         << rows().join(" | ").toStdString();
     if (QWidget* card = giftCard())
@@ -425,7 +380,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
     signInWithRecents();
     sim().control(QStringLiteral("status"), QStringLiteral("carol online"));
     sim().control(QStringLiteral("room"), QStringLiteral("carol 5003"));
-    settingsRepository_.setCompactMode(true);
+    settings()->setCompactMode(true);
 
     // The broadcast icon of carol's compact row opens her room's card: the spinner, then what the
     // room directory says of the adult, locked room.
@@ -469,7 +424,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
     EXPECT_TRUE(name->text().trimmed() == QStringLiteral("Alice's Place")) << name->text().toStdString();
     auto* lock = popup->content()->findChild<QWidget*>(QStringLiteral("RoomBroadcastStatusPopup_Lock"));
     EXPECT_TRUE(lock && !lock->isHidden());
-    const auto adults = browser_->roomInfo(brevont::domain::RoomId::fromTableId(5003));
+    const auto adults = browser()->roomInfo(brevont::domain::RoomId::fromTableId(5003));
     ASSERT_TRUE(adults);
     EXPECT_EQ(adults->rating(), 2);
 
@@ -478,7 +433,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sim().control(QStringLiteral("room"), QStringLiteral("carol 5001"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return zuls_->findZul(1003) && zuls_->findZul(1003)->roomId().tableId() == 5001; }, kWaitMs));
+        [&] { return zuls()->findZul(1003) && zuls()->findZul(1003)->roomId().tableId() == 5001; }, kWaitMs));
     popup = card(QStringLiteral("carol"));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->content()->currentPage() == 1; }, kWaitMs));
@@ -497,7 +452,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
             joinedLounge = true;
     }
     EXPECT_TRUE(joinedLounge);
-    EXPECT_EQ(browser_->roomInfo(brevont::domain::RoomId::fromTableId(5001))->memberCount(), 1);
+    EXPECT_EQ(browser()->roomInfo(brevont::domain::RoomId::fromTableId(5001))->memberCount(), 1);
 }
 
 TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation)
@@ -613,9 +568,9 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
             deleted << request.summary;
     }
     EXPECT_EQ(deleted, QStringList({ QStringLiteral("im_id ") + erinConversation }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents_->contains(world::erin); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !recents()->contains(world::erin); }, kWaitMs))
         << "the service's deletion drops the record";
-    EXPECT_TRUE(recents_->contains(world::bob));
+    EXPECT_TRUE(recents()->contains(world::bob));
     EXPECT_TRUE(waitForRows([](const QStringList& r) { return !r.contains(QStringLiteral("erin 5m")); }));
 
     // Joined from a room event, the Lounge gets its row; its menu follows the room.
@@ -628,6 +583,13 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
         },
         kWaitMs))
         << rows().join(" | ").toStdString();
+    // The row shows from the join's start; the program joins after its delay between joins.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const auto session = rooms()->findSession(brevont::domain::RoomId::fromTableId(5001));
+            return session && session->isFullyJoined();
+        },
+        kWaitMs));
     QStringList entries;
     QTimer poll;
     poll.setInterval(20);
@@ -656,7 +618,7 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
     EXPECT_EQ(entries.value(0), QStringLiteral("Leave Chat Room"));
     // The service's new list of followed rooms holds the Lounge.
     EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return browser_->isFavorite(brevont::domain::RoomId::fromTableId(5001)); }, kWaitMs));
+        [this] { return browser()->isFavorite(brevont::domain::RoomId::fromTableId(5001)); }, kWaitMs));
 
     // The row's close button leaves the room.
     lounge = rowNamed(QStringLiteral("RoomItem_Lounge"));
@@ -673,16 +635,16 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
         << rows().join(" | ").toStdString();
 }
 
-
 // A click on a contact docks the real conversation: header, chat log and editor; what is typed
 // goes out, is confirmed, and the answer comes back into the same chat log. A message from
 // someone else raises that sender's slider sound while the docked conversation stays.
 TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
 {
-    settingsRepository_.messageSounds = true;
     // A token arriving later starts every conversation again, local echoes and all.
     QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
     signInWithRecents();
+    // Alice has messages sound from now on.
+    setMessageSounds(*settings(), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
     ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
     QWidget* echobot = rowNamed(QStringLiteral("ContactListWidget_Item_echobot"));
@@ -692,7 +654,8 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
     ui::im::ImWidget* docked = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+            for (auto* widget :
+                main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
                 if (widget->isVisible())
                     docked = widget;
             }
@@ -702,13 +665,14 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
     auto* header = docked->findChild<ui::im::ImWidgetTopPanel*>();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->height(), 53);
-    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+    EXPECT_EQ(
+        docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
         QStringLiteral("echobot"));
     auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
 
-    const auto session = im_->imSession(world::echobot);
+    const auto session = im()->imSession(world::echobot);
     ASSERT_TRUE(session);
     editor->setText(QStringLiteral("hello"));
     QTest::keyClick(editor->editField(), Qt::Key_Return);
@@ -721,7 +685,9 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
         return out;
     };
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return texts().mid(texts().size() - 2) == QStringList { "hello", "You said: hello" }; },
+        [&] {
+            return texts().mid(texts().size() - 2) == QStringList { "hello", "You said: hello" };
+        },
         kWaitMs))
         << texts().join(" | ").toStdString();
     EXPECT_TRUE(editor->text().isEmpty());
@@ -740,7 +706,8 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
     // The recording player holds a sound "playing" until told: echobot's is over by now.
     sounds_.played.clear();
     sounds_.playing.clear();
-    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 are you there?").arg(world::bob))
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("im"), QStringLiteral("%1 are you there?").arg(world::bob))
                      .startsWith(QStringLiteral("error")));
     const auto sliderOf = [](const QString& sender) -> QWidget* {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -757,7 +724,8 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
         messageSound = messageSound || played.sound == 0;
     EXPECT_TRUE(messageSound);
     EXPECT_TRUE(docked->isVisible());
-    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+    EXPECT_EQ(
+        docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
         QStringLiteral("echobot"));
 }
 
@@ -770,8 +738,10 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     auto interactor = main_->interactor();
     ASSERT_TRUE(interactor);
     interactor->openIm(world::echobot, 0);
-    const auto manager = [this] { return main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ImWidgetManager_Area")); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager() && manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+    const auto manager
+        = [this] { return main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ImWidgetManager_Area")); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return manager() && manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
 
     interactor->openIm(world::echobot, 1);
     QWidget* window = nullptr;
@@ -802,7 +772,7 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     // The header spans the window once the window is laid out.
     ASSERT_TRUE(QTest::qWaitFor([&] { return header->width() == window->width(); }, kWaitMs));
     EXPECT_EQ(header->height(), 58);
-    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+    EXPECT_TRUE(im()->imSession(world::echobot)->isOpened());
     // The ad slot takes its own row under the header, never the header's place.
     for (auto* ad : window->findChildren<ui::ads::ViewWidget*>()) {
         if (ad->isVisible()) {
@@ -814,8 +784,9 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     const QPointer<QWidget> gone(window);
     interactor->openIm(world::echobot, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
-    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(im()->imSession(world::echobot)->isOpened());
 
     // Signing out closes every conversation: the detached window goes, the docked one is let go.
     interactor->openIm(world::echobot, 1);
@@ -829,11 +800,11 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
             return !again.isNull();
         },
         kWaitMs));
-    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    QSignalSpy loggedOut(state_, &core::SessionState::loggedOut);
     controller_->logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loggedOut.count() > 0; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.isNull(); }, kWaitMs));
-    EXPECT_FALSE(im_->isSessionOpen(world::echobot));
+    EXPECT_FALSE(im()->isSessionOpen(world::echobot));
 }
 
 // The composer's road to the service: text typed with an emoji picked from the catalogue goes out
@@ -863,9 +834,10 @@ TEST_F(ContactListEndToEnd, TheComposerSendsTypedTextAndPickedEmojiAsTheirCharac
     QTest::keyClicks(editor->editField(), QStringLiteral("hi "));
     editor->insertEmoji(catalogue.emojiByText(grinning));
     // One picture in the box, no characters of it.
-    EXPECT_EQ(editor->editField()->toPlainText(), QStringLiteral("hi ") + QChar(QChar::ObjectReplacementCharacter));
+    EXPECT_EQ(
+        editor->editField()->toPlainText(), QStringLiteral("hi ") + QChar(QChar::ObjectReplacementCharacter));
     QTest::keyClick(editor->editField(), Qt::Key_Return);
-    const auto session = im_->imSession(world::echobot);
+    const auto session = im()->imSession(world::echobot);
     ASSERT_TRUE(session);
     const auto texts = [&] {
         QStringList out;
@@ -896,9 +868,11 @@ TEST_F(ContactListEndToEnd, TheHeaderOpensThePeersProfilePageAndThePageLeadsBack
     ui::im::ImWidget* docked = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+            for (auto* widget :
+                main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
                 auto* name = widget->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
-                if (widget->isVisible() && name && name->property("username").toString() == QLatin1String("bob"))
+                if (widget->isVisible() && name
+                    && name->property("username").toString() == QLatin1String("bob"))
                     docked = widget;
             }
             return docked != nullptr;
@@ -912,13 +886,15 @@ TEST_F(ContactListEndToEnd, TheHeaderOpensThePeersProfilePageAndThePageLeadsBack
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return profile->controller()->view() != nullptr; }, kWaitMs));
     const QUrl address = profile->controller()->view()->url();
-    EXPECT_EQ(address.adjusted(QUrl::RemoveQuery), QUrl(sim().baseUrl() + QStringLiteral("/pages/user_miniprofile_url")));
+    EXPECT_EQ(address.adjusted(QUrl::RemoveQuery),
+        QUrl(sim().baseUrl() + QStringLiteral("/pages/user_miniprofile_url")));
     const QUrlQuery query(address);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("Uid")), QString::number(world::bob));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("myUid")), QString::number(world::alice));
-    // The key's place: this composition has no URL processor to fill it in.
-    EXPECT_TRUE(query.hasQueryItem(QStringLiteral("lk")));
-    EXPECT_FALSE(query.hasQueryItem(QStringLiteral("lang")));
+    // The program's address placeholders are filled: the own login key and the language.
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), me_->loginKey());
+    EXPECT_FALSE(me_->loginKey().isEmpty());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
 
     // "Join room" on the page joins through the main window, with the profile's join source.
     emit profile->controller()->notifier()->joinRoomRequested(world::loungeTable);
@@ -957,21 +933,23 @@ TEST_F(ContactListEndToEnd, APeerWhoIsNoContactReadsAsTheServiceHasThem)
     const auto rowStatus = [this]() -> QString {
         QWidget* row = rowNamed(QStringLiteral("ContactListWidget_Item_sam"));
         auto* status = row ? row->findChild<ui::widgets::StatusMessageWidget*>(
-                                 QStringLiteral("ContactListWidget_Item_Status_sam"))
+                           QStringLiteral("ContactListWidget_Item_Status_sam"))
                            : nullptr;
         return status ? status->message() : QString();
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowStatus().isEmpty(); }, kWaitMs)) << rows().join(" | ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowStatus().isEmpty(); }, kWaitMs))
+        << rows().join(" | ").toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Online"); }, kWaitMs))
         << rowStatus().toStdString();
 
     main_->interactor()->openIm(world::sam, 0);
     const auto headerStatus = [this]() -> QString {
-        for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+        for (auto* widget :
+            main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
             if (!widget->isVisible())
                 continue;
-            if (auto* status
-                = widget->findChild<ui::widgets::StatusMessageWidget*>(QStringLiteral("IM_StatusMessageLabel")))
+            if (auto* status = widget->findChild<ui::widgets::StatusMessageWidget*>(
+                    QStringLiteral("IM_StatusMessageLabel")))
                 return status->message();
         }
         return QString();
@@ -1010,7 +988,7 @@ TEST_F(ContactListEndToEnd, AContactsNewStatusMessageReachesTheOthers)
     const auto rowStatus = [this]() -> QString {
         QWidget* row = rowNamed(QStringLiteral("ContactListWidget_Item_bob"));
         auto* status = row ? row->findChild<ui::widgets::StatusMessageWidget*>(
-                                 QStringLiteral("ContactListWidget_Item_Status_bob"))
+                           QStringLiteral("ContactListWidget_Item_Status_bob"))
                            : nullptr;
         return status ? status->message() : QString();
     };

@@ -2,85 +2,79 @@
 // confirmed in "Send an image", a cancelled one, and a picture file dropped on the conversation, each
 // through the real editor, the session's upload and the service's hand-over.
 
-#include "MainWindowClient.h"
-#include "LinkClicks.h"
 #include "ClientRequests.pb.h"
+#include "LinkClicks.h"
+#include "ProgramClient.h"
 #include "ServerEvents.pb.h"
 #include "core/Core.h"
-#include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "core/UsersInfoCache.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Image.h"
 #include "core/events/Bus.h"
-#include "core/helpers/UserInfoQuery.h"
-#include "core/helpers/UserPrivacyChecker.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
 #include "core/im/SessionInterface.h"
 #include "core/managers/ZulManager.h"
-#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/im/UnreadConversationsImpl.h"
-#include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
-#include "sim/core/World.h"
+#include "data/settings/SettingsRepositoryImpl.h"
+#include "diduda/BaseButton.h"
 #include "domain/gateway/ChatlogImage.h"
+#include "domain/im/UnreadConversations.h"
+#include "sim/core/World.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
-#include "tests/support/Borrowed.h"
-#include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
-#include "tests/ui/shell/ShellSettings.h"
-#include "diduda/BaseButton.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
-#include "ui/main/MainViewStateController.h"
-#include "ui/url/UrlOpener.h"
 #include "ui/im/SendImageConfirmation.h"
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "ui/main/MainInteractor.h"
+#include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/ImageDropArea.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QBuffer>
-#include <QImageReader>
-#include <QJsonObject>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -90,76 +84,24 @@ namespace {
 
 using core::chatlog::messages::Message;
 
-class PictureRoadsE2eSettings : public shelltest::ShellSettings
-{
-public:
-    QString chatlogImageDir() const override { return imageFolder; }
-    void setChatlogImageDir(const QString& folder) override { imageFolder = folder; }
-    QString imageFolder;
-};
-
-class ImPictureRoadsEndToEnd : public e2etest::MainWindowClient
+class ImPictureRoadsEndToEnd : public e2etest::ProgramClient
 {
 protected:
     void SetUp() override
     {
-        MainWindowClient::SetUp();
-        if (HasFatalFailure())
-            return;
         ASSERT_TRUE(pictures_.isValid());
-        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
-            e2etest::roomManagerServices(media_, me_.get()));
-        makeWebAndDirectory();
-        makeContacts();
-        // The pictures go out as the program sends them: signature, upload, hand-over, confirmation.
-        images_ = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(gateway_, web_,
-            pictures_.filePath(QStringLiteral("messages")),
-            [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
-        privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
-            gateway_, testsupport::borrowed(state_.get()), nullptr);
-        core::im::ImManagerServices imServices = conversationServices(privacy_.get());
-        // The conversations' history over the service's REST road, as start-up wires it.
-        imServices.sessionServices->setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
-        imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
-            return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
-        };
-        imServices.sessionServices->uploadImage
-            = [images = images_](brevont::domain::UserId contact, const QString& path,
-                  brevont::domain::ClientMessageId clientMessageId) {
-                  return images->uploadImage(contact, path, clientMessageId);
-              };
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
-            nullptr, recents_, unread_, gateway_, std::move(imServices));
-        core::Core::Services services = mainWindowServices(&settingsRepository_);
-        services.chatlogImageGateway = images_;
-        services.userPrivacyChecker = privacy_;
-        openMainWindow(std::move(services));
+        ProgramClient::SetUp();
     }
 
     void TearDown() override
     {
         quitAsTheProgramDoes();
         QApplication::clipboard()->clear();
-        closeMainWindow();
-        im_.reset();
-        privacy_.reset();
-        images_.reset();
-        zuls_.reset();
-        recents_.reset();
-        rooms_.reset();
-        MainWindowClient::TearDown();
+        ProgramClient::TearDown();
     }
 
     // Signs alice in and docks echobot's conversation; the docked widget, or null.
-    ui::im::ImWidget* dockEchobot()
-    {
-        return signInAndDock(world::echobot);
-    }
+    ui::im::ImWidget* dockEchobot() { return signInAndDock(world::echobot); }
 
     // Signs alice in and docks the conversation with `peer`; the docked widget, or null.
     ui::im::ImWidget* signInAndDock(brevont::domain::UserId peer)
@@ -178,17 +120,18 @@ protected:
     // Docks the conversation with `peer` once it exists; the docked widget, or null.
     ui::im::ImWidget* dock(brevont::domain::UserId peer)
     {
-        if (!QTest::qWaitFor([this, peer] { return !im_->imSession(peer).isNull(); }, kWaitMs))
+        if (!QTest::qWaitFor([this, peer] { return !im()->imSession(peer).isNull(); }, kWaitMs))
             return nullptr;
         main_->interactor()->openIm(peer, 0);
         ui::im::ImWidget* docked = nullptr;
         (void)QTest::qWaitFor(
             [&] {
-                for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                for (auto* widget :
+                    main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
                     auto* name = widget->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
-                    const auto zul = im_->imSession(peer)->peer();
-                    if (widget->isVisible() && widget->findChild<ui::im::ImEditMessageWidget*>() && name && zul
-                        && name->property("username").toString() == zul->nickname())
+                    const auto zul = im()->imSession(peer)->peer();
+                    if (widget->isVisible() && widget->findChild<ui::im::ImEditMessageWidget*>() && name
+                        && zul && name->property("username").toString() == zul->nickname())
                         docked = widget;
                 }
                 return docked != nullptr;
@@ -220,7 +163,7 @@ protected:
     QStringList pictureRows(brevont::domain::UserId peer = world::echobot) const
     {
         QStringList out;
-        const auto session = im_->imSession(peer);
+        const auto session = im()->imSession(peer);
         if (!session)
             return out;
         for (const auto& row : session->chatlog()->messages()) {
@@ -268,7 +211,8 @@ protected:
         QTest::keyClick(editor->editField(), Qt::Key_V, Qt::ControlModifier);
         ui::zez::SendImageConfirmation* confirmation = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (confirmation = visibleWidget<ui::zez::SendImageConfirmation>()) != nullptr; }, kWaitMs);
+            [&] { return (confirmation = visibleWidget<ui::zez::SendImageConfirmation>()) != nullptr; },
+            kWaitMs);
         return confirmation;
     }
 
@@ -280,10 +224,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
 
-    PictureRoadsE2eSettings settingsRepository_;
     QTemporaryDir pictures_;
-    std::shared_ptr<brevont::data::image::ChatlogImageGatewayImpl> images_;
-    std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
 };
 
 // A pasted picture file asks first: Cancel sends nothing, Send uploads it and the conversation's
@@ -305,7 +246,8 @@ TEST_F(ImPictureRoadsEndToEnd, APastedPictureGoesOutOnlyAfterSend)
     ASSERT_TRUE(QTest::qWaitFor([first] { return !first->isPreparingPreview(); }, kWaitMs));
     EXPECT_FALSE(first->preview().isNull());
     clickButton(first, QStringLiteral("SendImageConfirmation_CancelButton"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWidget<ui::zez::SendImageConfirmation>() == nullptr; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return visibleWidget<ui::zez::SendImageConfirmation>() == nullptr; }, kWaitMs));
     // The path is not pasted as text either.
     EXPECT_TRUE(editor->text().isEmpty());
     EXPECT_TRUE(pictureRows().isEmpty());
@@ -320,7 +262,7 @@ TEST_F(ImPictureRoadsEndToEnd, APastedPictureGoesOutOnlyAfterSend)
         [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
         << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
     EXPECT_EQ(handOvers(), 1);
-    const auto session = im_->imSession(world::echobot);
+    const auto session = im()->imSession(world::echobot);
     std::shared_ptr<brevont::domain::ChatlogImage> uploaded;
     for (const auto& row : session->chatlog()->messages()) {
         if (const auto image = qSharedPointerDynamicCast<core::chatlog::messages::Image>(row))
@@ -377,9 +319,11 @@ TEST_F(ImPictureRoadsEndToEnd, ADroppedPictureGoesOutThroughTheDropVeil)
     EXPECT_EQ(veil->size(), docked->window()->size());
     const QPointer<QWidget> veilAlive(veil);
 
-    QDragEnterEvent overVeil(veil->rect().center(), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent overVeil(
+        veil->rect().center(), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(veil, &overVeil);
-    QDropEvent drop(QPointF(veil->rect().center()), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(
+        QPointF(veil->rect().center()), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
     sounds_.played.clear();
     QApplication::sendEvent(veil, &drop);
     ASSERT_TRUE(QTest::qWaitFor(
@@ -398,7 +342,7 @@ TEST_F(ImPictureRoadsEndToEnd, ADroppedPictureGoesOutThroughTheDropVeil)
 // accepted there goes out, and its folder is kept for the next time.
 TEST_F(ImPictureRoadsEndToEnd, APictureChosenInTheDialogGoesOut)
 {
-    settingsRepository_.imageFolder = pictures_.path();
+    settings()->setChatlogImageDir(pictures_.path());
     ui::im::ImWidget* docked = dockEchobot();
     ASSERT_NE(docked, nullptr);
     ASSERT_TRUE(QDir(pictures_.path()).mkpath(QStringLiteral("chosen")));
@@ -424,7 +368,7 @@ TEST_F(ImPictureRoadsEndToEnd, APictureChosenInTheDialogGoesOut)
         << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
     EXPECT_EQ(handOvers(), 1);
     EXPECT_EQ(button->variant(), 0);
-    EXPECT_EQ(QDir(settingsRepository_.imageFolder).canonicalPath(),
+    EXPECT_EQ(QDir(settings()->chatlogImageDir()).canonicalPath(),
         QDir(pictures_.filePath(QStringLiteral("chosen"))).canonicalPath());
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();
@@ -438,11 +382,13 @@ TEST_F(ImPictureRoadsEndToEnd, APictureOnItsWayOutlivesANewHistoryToken)
     ASSERT_NE(docked, nullptr);
     auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
     ASSERT_NE(editor, nullptr);
-    const auto session = im_->imSession(world::echobot);
+    const auto session = im()->imSession(world::echobot);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->isChatHistoryLoaded(); }, kWaitMs));
     const QString path = pictureFile(QStringLiteral("slow.png"), Qt::darkBlue);
     ASSERT_FALSE(path.isEmpty());
-    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("upload 3000 1")).startsWith(QStringLiteral("error:")));
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("stall"), QStringLiteral("upload 3000 1"))
+                     .startsWith(QStringLiteral("error:")));
 
     auto* confirmation = pastePicture(editor, path);
     ASSERT_NE(confirmation, nullptr);
@@ -451,8 +397,11 @@ TEST_F(ImPictureRoadsEndToEnd, APictureOnItsWayOutlivesANewHistoryToken)
         << pictureRows().join(QLatin1Char(',')).toStdString();
 
     QSignalSpy reloaded(session.data(), &core::im::ImSession::chatHistoryLoaded);
-    EXPECT_FALSE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith(QStringLiteral("error:")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0; }, kWaitMs)) << requestNames().toStdString();
+    EXPECT_FALSE(sim()
+                     .control(QStringLiteral("token"), QString::number(world::alice))
+                     .startsWith(QStringLiteral("error:")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0; }, kWaitMs))
+        << requestNames().toStdString();
     EXPECT_EQ(pictureRows(), QStringList { QString() }) << "the placeholder stays through the restart";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
@@ -467,7 +416,9 @@ TEST_F(ImPictureRoadsEndToEnd, APictureOnItsWayOutlivesANewHistoryToken)
 // of the old; the first message takes it away.
 TEST_F(ImPictureRoadsEndToEnd, AnEmptyConversationGreetsByThePeersPrivacy)
 {
-    ASSERT_FALSE(sim().control(QStringLiteral("privacy"), QStringLiteral("erin on")).startsWith(QStringLiteral("error:")));
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("privacy"), QStringLiteral("erin on"))
+                     .startsWith(QStringLiteral("error:")));
     ui::im::ImWidget* carol = signInAndDock(world::carol);
     ASSERT_NE(carol, nullptr);
     QPointer<ui::im::WelcomeToNonPrivateUserWidget> open;
@@ -479,9 +430,11 @@ TEST_F(ImPictureRoadsEndToEnd, AnEmptyConversationGreetsByThePeersPrivacy)
         kWaitMs));
     testsupport::saveShot(app_->mainWindow(), QStringLiteral("welcome_open_peer"));
 
-    const auto carolSession = im_->imSession(world::carol);
+    const auto carolSession = im()->imSession(world::carol);
     QSignalSpy reloaded(carolSession.data(), &core::im::ImSession::chatHistoryLoaded);
-    EXPECT_FALSE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith(QStringLiteral("error:")));
+    EXPECT_FALSE(sim()
+                     .control(QStringLiteral("token"), QString::number(world::alice))
+                     .startsWith(QStringLiteral("error:")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0 && open.isNull(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return carol->findChildren<ui::im::WelcomeToNonPrivateUserWidget*>().size() == 1; }, kWaitMs));
@@ -519,28 +472,37 @@ TEST_F(ImPictureRoadsEndToEnd, APrivateMessagesLinkCannotQuitTheProgram)
 {
     int quits = 0;
     brevont::data::DeepLinkExecutorImpl links(
-        std::make_unique<e2etest::QuitCountingHandler>(state_.get(), me_.get(), router_.get(), &quits),
+        std::make_unique<e2etest::QuitCountingHandler>(state_, me_, router_, &quits),
         std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr), nullptr);
     ui::url::setDeepLinkExecutor(
         [&links](const QUrl& url, brevont::domain::LinkOrigin origin) { links.execute(url, origin); });
     QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
     signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0 && app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return token.count() > 0 && app_->mainWindow()->isVisible(); }, kWaitMs));
     app_->mainWindow()->resize(1200, 900);
-    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 look brevont://exit now").arg(world::bob))
-                     .startsWith(QStringLiteral("error")));
+    ASSERT_FALSE(
+        sim()
+            .control(QStringLiteral("im"), QStringLiteral("%1 look brevont://exit now").arg(world::bob))
+            .startsWith(QStringLiteral("error")));
     ui::im::ImWidget* docked = dock(world::bob);
     ASSERT_NE(docked, nullptr);
-    e2etest::expectRefusedLinkClick(QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"), kWaitMs);
+    e2etest::expectRefusedLinkClick(
+        QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"), kWaitMs);
     EXPECT_EQ(quits, 0) << "other people's text does not quit the program";
     EXPECT_TRUE(app_->mainWindow()->isVisible());
 
-    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 try brevont://home").arg(world::bob))
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("im"), QStringLiteral("%1 try brevont://home").arg(world::bob))
                      .startsWith(QStringLiteral("error")));
     QTextBrowser* line = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(QStringLiteral("try brevont://home"))) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (line = e2etest::shownChatLine(QStringLiteral("try brevont://home"))) != nullptr; },
+        kWaitMs));
     ASSERT_TRUE(e2etest::clickChatLink(line, QStringLiteral("brevont://home")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Home; }, kWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Home; },
+        kWaitMs))
         << "a link that only navigates still runs from a conversation";
     ui::url::setDeepLinkExecutor({});
 }
@@ -580,7 +542,7 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
     ASSERT_NE(docked, nullptr);
     auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
     ASSERT_NE(editor, nullptr);
-    const auto session = im_->imSession(world::bob);
+    const auto session = im()->imSession(world::bob);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->isChatHistoryLoaded(); }, kWaitMs));
     const int before = pictureRows(world::bob).size();
     httplib::Client service("127.0.0.1", sim().httpPort());
@@ -602,7 +564,8 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
             sim::testing::ReceivedEvent event;
             while (markup.isEmpty() && bob.next(&event, 5)) {
                 SvrInstantMessage im;
-                if (event.type == Svr_InstantMessage && im.ParseFromString(event.payload) && im.uid() == world::alice
+                if (event.type == Svr_InstantMessage && im.ParseFromString(event.payload)
+                    && im.uid() == world::alice
                     && QString::fromStdString(im.text()).startsWith(QLatin1String("<pimage")))
                     markup = QString::fromStdString(im.text());
             }
@@ -611,7 +574,9 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
         kWaitMs);
     ASSERT_FALSE(markup.isEmpty()) << "bob never heard of the picture";
     const auto attribute = [&markup](const char* name) {
-        return QRegularExpression(QStringLiteral("%1=\"([^\"]+)\"").arg(QLatin1String(name))).match(markup).captured(1);
+        return QRegularExpression(QStringLiteral("%1=\"([^\"]+)\"").arg(QLatin1String(name)))
+            .match(markup)
+            .captured(1);
     };
     const QImage atBob = served(attribute("src"));
     ASSERT_FALSE(atBob.isNull()) << markup.toStdString();
@@ -625,7 +590,9 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
     EXPECT_FALSE(served(attribute("thumbnail")).isNull());
     // alice's own row shows the same copy.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pictureRows(world::bob).size() == before + 1 && !pictureRows(world::bob).last().isEmpty(); },
+        [&] {
+            return pictureRows(world::bob).size() == before + 1 && !pictureRows(world::bob).last().isEmpty();
+        },
         kWaitMs));
     EXPECT_EQ(pictureRows(world::bob).last(), attribute("uuid"));
 
@@ -634,8 +601,8 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
         sim::WorldUser bobUser;
         EXPECT_TRUE(sim().world().user(world::bob, &bobUser));
         const httplib::Headers key { { "lk", bobUser.loginKey.toStdString() } };
-        const auto signature
-            = service.Post("/ws/mobile/", key, "{\"method\":\"ImageWS.getUploadCareSignature\"}", "application/json");
+        const auto signature = service.Post(
+            "/ws/mobile/", key, "{\"method\":\"ImageWS.getUploadCareSignature\"}", "application/json");
         EXPECT_TRUE(signature && signature->status == 200);
         if (!signature)
             return QString();
@@ -646,7 +613,8 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
         const httplib::MultipartFormDataItems parts {
             { "UPLOADCARE_PUB_KEY", "0123456789abcdef0123", "", "" },
             { "signature", result.value(QStringLiteral("signature")).toString().toStdString(), "", "" },
-            { "expire", QString::number(qint64(result.value(QStringLiteral("expire")).toDouble())).toStdString(), "",
+            { "expire",
+                QString::number(qint64(result.value(QStringLiteral("expire")).toDouble())).toStdString(), "",
                 "" },
             { "file", pngOf(QSize(50, 30), colour).toStdString(), "from-bob.png", "image/png" },
         };
@@ -654,8 +622,10 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
         EXPECT_TRUE(upload && upload->status == 200);
         if (!upload)
             return QString();
-        const QString uuid
-            = QJsonDocument::fromJson(QByteArray::fromStdString(upload->body)).object().value(QStringLiteral("file")).toString();
+        const QString uuid = QJsonDocument::fromJson(QByteArray::fromStdString(upload->body))
+                                 .object()
+                                 .value(QStringLiteral("file"))
+                                 .toString();
         CliWebFileTransferV2 transfer;
         transfer.set_type(Cli_WebFileTransferV2);
         transfer.set_transfer_option(1);
@@ -669,7 +639,8 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
     const QString back = sendFromBob(Qt::darkRed, "77");
     ASSERT_FALSE(back.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pictureRows(world::bob).contains(back); }, kWaitMs))
-        << pictureRows(world::bob).join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+        << pictureRows(world::bob).join(QLatin1Char(',')).toStdString() << " after "
+        << requestNames().toStdString();
     std::shared_ptr<brevont::domain::ChatlogImage> arrived;
     for (const auto& row : session->chatlog()->messages()) {
         if (const auto image = qSharedPointerDynamicCast<core::chatlog::messages::Image>(row);
@@ -685,13 +656,14 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
     // With the conversation closed, one picture is one unread message.
     main_->interactor()->openIm(world::echobot, 0);
     ASSERT_NE(dock(world::echobot), nullptr);
-    const int unreadBefore = unread_->unreadMessageCount(world::bob);
+    const int unreadBefore = unread()->unreadMessageCount(world::bob);
     const QString closed = sendFromBob(Qt::darkBlue, "78");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pictureRows(world::bob).contains(closed); }, kWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return unread_->unreadMessageCount(world::bob) == unreadBefore + 1; }, kWaitMs))
-        << unread_->unreadMessageCount(world::bob) << " after " << unreadBefore;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return unread()->unreadMessageCount(world::bob) == unreadBefore + 1; }, kWaitMs))
+        << unread()->unreadMessageCount(world::bob) << " after " << unreadBefore;
     QTest::qWait(300); // a second count would come right behind the first
-    EXPECT_EQ(unread_->unreadMessageCount(world::bob), unreadBefore + 1);
+    EXPECT_EQ(unread()->unreadMessageCount(world::bob), unreadBefore + 1);
     // And a text after it is one more.
     CliInstantMessage text;
     text.set_type(Cli_InstantMessage);
@@ -699,10 +671,11 @@ TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
     text.set_text("did you see it?");
     text.set_client_message_id("79");
     bob.send(text);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return unread_->unreadMessageCount(world::bob) == unreadBefore + 2; }, kWaitMs))
-        << unread_->unreadMessageCount(world::bob) << " after " << unreadBefore;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return unread()->unreadMessageCount(world::bob) == unreadBefore + 2; }, kWaitMs))
+        << unread()->unreadMessageCount(world::bob) << " after " << unreadBefore;
     QTest::qWait(300);
-    EXPECT_EQ(unread_->unreadMessageCount(world::bob), unreadBefore + 2);
+    EXPECT_EQ(unread()->unreadMessageCount(world::bob), unreadBefore + 2);
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();
 }

@@ -2,26 +2,19 @@
 // while its conversation is on screen in the active window, as the service's unread count and the
 // contact's row tell.
 
-#include "MainWindowClient.h"
+#include "ProgramClient.h"
 
 #include "core/Core.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Message.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
-#include "core/gifts/Listener.h"
-#include "core/helpers/UserPrivacyChecker.h"
-#include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
-#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
-#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "domain/ServerGateway.h"
 #include "domain/im/UnreadConversations.h"
-#include "tests/support/Borrowed.h"
 #include "tests/support/WorldIds.h"
-#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/contact_list/ContactListWidget.h"
@@ -45,53 +38,9 @@
 
 namespace {
 
-class ImReadMarksEndToEnd : public e2etest::MainWindowClient
+class ImReadMarksEndToEnd : public e2etest::ProgramClient
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
-            e2etest::roomManagerServices(media_, me_.get()));
-        makeWebAndDirectory();
-        makeContacts();
-        privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
-            gateway_, testsupport::borrowed(state_.get()), nullptr);
-        // The conversations' history and read markers over the service's REST road, as start-up wires them.
-        core::im::ImManagerServices imServices = conversationServices(privacy_.get());
-        imServices.sessionServices->setChatHistoryToken
-            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
-                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
-              };
-        imServices.sessionServices->hasChatHistoryToken
-            = [](const brevont::domain::ChatHistoryGateway& history) {
-                  return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
-              };
-        gifts_ = std::make_unique<core::gifts::Listener>(gateway_);
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), gifts_.get(), nullptr,
-            nullptr, nullptr, recents_, unread_, gateway_, std::move(imServices));
-        core::Core::Services services = mainWindowServices(&settingsRepository_);
-        services.userPrivacyChecker = privacy_;
-        openMainWindow(std::move(services));
-    }
-
-    void TearDown() override
-    {
-        quitAsTheProgramDoes();
-        closeMainWindow();
-        im_.reset();
-        gifts_.reset();
-        privacy_.reset();
-        zuls_.reset();
-        recents_.reset();
-        rooms_.reset();
-        MainWindowClient::TearDown();
-    }
-
     // The contact list's visible row of `nickname`, or null.
     QWidget* rowOf(const QString& nickname) const
     {
@@ -131,10 +80,6 @@ protected:
         }
         return false;
     }
-
-    shelltest::ShellSettings settingsRepository_;
-    std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
-    std::unique_ptr<core::gifts::Listener> gifts_;
 };
 
 // A message counts as read only once its conversation is on screen in the active window: while
@@ -166,18 +111,18 @@ TEST_F(ImReadMarksEndToEnd, MessagesCountUnreadUntilTheConversationIsOnScreenInT
         return bob != nullptr;
     };
     const auto lookingAtBob = [this] { return showsConversationWith(QStringLiteral("bob")); };
-    const auto bobCount = [this] { return unread_->unreadMessageCount(world::bob); };
+    const auto bobCount = [this] { return unread()->unreadMessageCount(world::bob); };
     // The service's own count, which its read marker sets.
     const auto readOnTheService = [this] {
         return QTest::qWaitFor(
-            [this] { return recents_->conversation(world::bob).unreadCount == 0; }, kWaitMs);
+            [this] { return recents()->conversation(world::bob).unreadCount == 0; }, kWaitMs);
     };
     ASSERT_TRUE(activateWindow());
     ASSERT_TRUE(clickBob());
     ASSERT_TRUE(QTest::qWaitFor(lookingAtBob, kWaitMs));
     QTRY_COMPARE_WITH_TIMEOUT(bobCount(), 0, kWaitMs);
     // Its history is on screen in the active window: the service hears it was read.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return im_->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return im()->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
     ASSERT_TRUE(activateWindow());
     ASSERT_TRUE(readOnTheService());
 
@@ -262,12 +207,12 @@ TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (bob = rowOf(QStringLiteral("bob"))) != nullptr; }, kWaitMs));
     QTest::mouseClick(bob, Qt::LeftButton, {}, QPoint(60, bob->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return showsConversationWith(QStringLiteral("bob")); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return im_->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
-    const auto readOnTheService = [this] { return recents_->conversation(world::bob).unreadCount == 0; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return im()->imSession(world::bob)->isChatHistoryLoaded(); }, kWaitMs));
+    const auto readOnTheService = [this] { return recents()->conversation(world::bob).unreadCount == 0; };
     ASSERT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs));
     const auto gifts = [this] {
         int n = 0;
-        for (const auto& message : im_->imSession(world::bob)->chatlog()->messages())
+        for (const auto& message : im()->imSession(world::bob)->chatlog()->messages())
             n += message->type == core::chatlog::messages::Message::Type::Gift ? 1 : 0;
         return n;
     };
@@ -275,7 +220,7 @@ TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
 
     ASSERT_FALSE(sim().control(QStringLiteral("gift"), QStringLiteral("bob alice 12 name=Rose")).startsWith("error"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return gifts() == before + 1; }, kWaitMs));
-    const auto gift = im_->imSession(world::bob)->chatlog()->messages().last();
+    const auto gift = im()->imSession(world::bob)->chatlog()->messages().last();
     ASSERT_EQ(gift->type, core::chatlog::messages::Message::Type::Gift);
     ASSERT_TRUE(gift->serverMessageId);
     // The service hears the gift was read, and its count for the row follows.
@@ -291,8 +236,8 @@ TEST_F(ImReadMarksEndToEnd, AGiftThatComesWhileTheConversationIsOnScreenIsRead)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(markedRead, kWaitMs)) << "no read marker for the gift";
-    EXPECT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs)) << recents_->conversation(world::bob).unreadCount;
-    EXPECT_EQ(unread_->unreadMessageCount(world::bob), 0);
+    EXPECT_TRUE(QTest::qWaitFor(readOnTheService, kWaitMs)) << recents()->conversation(world::bob).unreadCount;
+    EXPECT_EQ(unread()->unreadMessageCount(world::bob), 0);
     EXPECT_FALSE(rowShowsUnread(QStringLiteral("bob")));
 }
 

@@ -7,6 +7,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
 #include "data/gateway/BvlibGateway.h"
+#include "tests/core/session/FakeSessionSettings.h"
 
 #include "ClientRequests.pb.h"
 #include "tests/support/WorldIds.h"

@@ -3,19 +3,13 @@
 // close-room event leaves it, and a held reconnection covers the window with the reconnect
 // overlay until the session is back.
 
-#include "MainWindowClient.h"
+#include "ProgramClient.h"
+#include "data/settings/SettingsRepositoryImpl.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
-#include "core/MessageCastListener.h"
-#include "core/MessageRuleManager.h"
-#include "core/achvs/Manager.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
-#include "core/helpers/UserInfoQuery.h"
-#include "core/managers/ZulManager.h"
-#include "core/gifts/FlairManager.h"
-#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
@@ -23,29 +17,18 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/deeplinks/DeepLinkHandlerImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/gateway/BvlibGateway.h"
-#include "data/gifts/BigSpenderAssetsGatewayImpl.h"
-#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
-#include "data/manifests/VersionsGatewayImpl.h"
-#include "data/manifests/VersionsRepositoryImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "tests/core/session/FakeSessionSettings.h"
-#include "tests/support/RecordingMediaGateway.h"
-#include "core/web/WebServices.h"
-#include "data/config/UrlProcessorController.h"
-#include "data/config/UrlProcessorImpl.h"
-#include "tests/support/Shots.h"
-#include "tests/support/FakePageViews.h"
-#include "ui/widgets/DailyCheckinStreakWidget.h"
-#include "ui/zez/LayeredWidget.h"
 #include "tests/sim/e2e/LinkClicks.h"
+#include "tests/support/FakePageViews.h"
+#include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
 #include "tests/support/WorldIds.h"
-#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/coach/CoachPopupWidget.h"
@@ -55,19 +38,21 @@
 #include "ui/url/UrlOpener.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "ui/widgets/MessageCastWidget.h"
 #include "ui/widgets/ReconnectWidget.h"
+#include "ui/zez/LayeredWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QJsonObject>
 #include <QTest>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <httplib.h>
@@ -76,81 +61,21 @@
 
 namespace {
 
-class MainWindowEndToEnd : public e2etest::MainWindowClient
+class MainWindowEndToEnd : public e2etest::ProgramClient
 {
 protected:
     void SetUp() override
     {
-        MainWindowClient::SetUp();
+        ProgramClient::SetUp();
         if (HasFatalFailure())
             return;
-        // As start-up wires it: the service's addresses carry the own user's login key.
-        urls_ = std::make_shared<brevont::data::UrlProcessorImpl>();
-        router_ = serviceRouter(urls_);
-        ASSERT_FALSE(HasFailure());
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        urlsOwner_ = std::make_unique<brevont::data::UrlProcessorController>(urls_, nullptr, gateway_, nullptr, me_.get());
-        // As start-up wires it: the login key only goes to the service's own pages.
-        me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
-        core::rooms::ManagerServices rooms;
-        rooms.timings.delayBetweenRoomJoinsMs = 50;
-        rooms.roomInfo
-            = [](const core::rooms::Id& id) { return QSharedPointer<core::rooms::Info>::create(id); };
-        rooms.session.mediaGateway = media_;
-        core::MyUserInfo* info = me_.get();
-        rooms.session.ownUserId = [info] { return info->uid(); };
-        rooms.session.audio.ownUserId = [info] { return info->uid(); };
-        rooms.session.isAdministeredRoom = [](int) { return false; };
-        rooms.session.joinToken = [](int) { return QString(); };
-        rooms_ = std::make_shared<core::rooms::Manager>(
-            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), rooms);
-        core::Core::Services services = startCore(router_.get(), me_.get());
-        services.applicationSettingsRepository = &shellSettings_;
-        services.roomManager = rooms_;
-        // Conversations open for users the contact manager knows or can look up.
-        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(state_.get(), gateway_);
-        services.userInfoQuery = userInfo_;
-        services.zulManager
-            = std::make_shared<core::managers::ZulManager>(me_.get(), state_.get(), gateway_, userInfo_.get());
-        // As start-up wires them: crowns, flairs and name plates from the service's manifests.
-        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get(), state_.get());
-        services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
-        plates_ = std::make_unique<brevont::data::BigSpenderAssetsGatewayImpl>(state_.get(), router_.get());
-        plates_->setManifestFolder(manifests_.path());
-        plates_->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
-            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(
-                state_.get(), router_.get(), manifests_.filePath(QStringLiteral("versions")))));
-        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
-            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
-        services.bigSpenderAssetsRepository
-            = brevont::data::BigSpenderAssetsRepositoryImpl::create(plates_.get(), router_.get());
-        services.messageCastListener = std::make_shared<core::MessageCastListener>(
-            gateway_, std::make_shared<core::MessageRuleManager>(nullptr));
-        // The service's pages: the check-in card asks them whether today is still locked.
-        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
-        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
-        services.webServices = web_;
-        core::Core::instance()->publish(std::move(services));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
-        ASSERT_NE(main_, nullptr);
         states_ = main_->mainViewStateController();
     }
 
     void TearDown() override
     {
-        quitAsTheProgramDoes();
-        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
-            overlay->reject();
-        app_.reset();
-        core::Core::destroy();
-        plates_.reset();
-        rooms_.reset();
-        web_.reset();
-        urlsOwner_.reset();
-        MainWindowClient::TearDown();
+        states_.reset();
+        ProgramClient::TearDown();
     }
 
     ui::widgets::ReconnectWidget* openOverlay() const
@@ -170,11 +95,6 @@ protected:
             testsupport::saveScreenShot(name);
     }
 
-    shelltest::ShellSettings shellSettings_;
-    QTemporaryDir manifests_;
-    std::unique_ptr<brevont::data::BigSpenderAssetsGatewayImpl> plates_;
-    std::shared_ptr<brevont::data::UrlProcessorImpl> urls_;
-    std::unique_ptr<brevont::data::UrlProcessorController> urlsOwner_;
     std::shared_ptr<ui::MainViewStateController> states_;
 };
 
@@ -196,25 +116,25 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
     EXPECT_TRUE(states_->isCurrentRoom(lounge));
-    QSignalSpy exited(rooms_.get(), &core::rooms::Manager::roomExited);
+    QSignalSpy exited(rooms(), &core::rooms::Manager::roomExited);
     core::events::Bus::send(new core::events::CloseMyRoom(lounge));
     ASSERT_TRUE(exited.count() > 0 || exited.wait(kWaitMs));
     EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::Home)
         << "back to the view before the room";
 
     // The connection drops and the reconnection waits: the overlay covers the window.
-    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    QSignalSpy lost(state_, &core::SessionState::connectionLost);
     EXPECT_TRUE(sim().control(QStringLiteral("drop-hold"), QString()).startsWith(QStringLiteral("dropped ")));
     ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([this] { return openOverlay() && openOverlay()->isVisible(); }, kWaitMs));
     shot(QStringLiteral("reconnect-overlay"));
-    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    QSignalSpy loggedIn(state_, &core::SessionState::loggedIn);
     sim().control(QStringLiteral("resume"), QString());
     ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return openOverlay() == nullptr; }, kWaitMs));
     EXPECT_EQ(states_->currentState(), ui::helpers::MainViewState::Home) << "a reconnection keeps the view";
 
-    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    QSignalSpy loggedOut(state_, &core::SessionState::loggedOut);
     controller_->logout();
     ASSERT_TRUE(loggedOut.wait(kWaitMs));
     EXPECT_TRUE(states_->historyTypes().isEmpty());
@@ -225,9 +145,10 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
 TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
 {
     brevont::data::DeepLinkExecutorImpl links(
-        std::make_unique<brevont::data::DeepLinkHandlerImpl>(state_.get(), me_.get(), router_.get()),
+        std::make_unique<brevont::data::DeepLinkHandlerImpl>(state_, me_, router_),
         std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
-        std::make_shared<brevont::data::DeepLinkUtilsImpl>([](int) { return QString(); }, [] { return QString(); }));
+        std::make_shared<brevont::data::DeepLinkUtilsImpl>(
+            [](int) { return QString(); }, [] { return QString(); }));
     links.execute(QUrl(QStringLiteral("brevont://group/5001")), brevont::domain::LinkOrigin::OtherProgram);
     signInAsAlice();
     QElapsedTimer sinceSignIn;
@@ -246,11 +167,11 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
 
     // The contact list is in the window: a settings view over it is closed.
     core::events::Bus::send(new core::events::OpenSettings(0));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return states_->currentState() == ui::helpers::MainViewState::Settings; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return states_->currentState() == ui::helpers::MainViewState::Settings; }, kWaitMs));
     links.execute(QUrl(QStringLiteral("brevont://zullist")), brevont::domain::LinkOrigin::OtherProgram);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return states_->currentState() != ui::helpers::MainViewState::Settings; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return states_->currentState() != ui::helpers::MainViewState::Settings; }, kWaitMs));
     EXPECT_TRUE(app_->mainWindow()->isVisible());
 }
 
@@ -261,8 +182,10 @@ int shownCoachCards()
 
 TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
 {
-    shellSettings_.muteOnJoin = true;
     signInAsAlice();
+    // Alice's choice: the speaker muted at every join, and told so.
+    settings()->setMuteSpeakerOnRoomJoinEnabled(true);
+    settings()->setMutedSpeakerOnRoomJoinNotificationAllowed(true);
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
@@ -284,14 +207,15 @@ TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
 }
 
 // The service's check-in card comes up over the main window right after sign-in, in its turn: after
-// the coach card on screen is answered, and the view's next coach card after it. The card's page is a stand-in
-// that reports itself loaded when told; the question whether today is locked goes to the service.
+// the coach card on screen is answered, and the view's next coach card after it. The card's page is a
+// stand-in that reports itself loaded when told; the question whether today is locked goes to the service.
 TEST_F(MainWindowEndToEnd, TheCoachCardsWaitForTheCheckInCard)
 {
     testsupport::FakePageViews pages;
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs)) << "the directory's first card";
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs))
+        << "the directory's first card";
     // The configuration arrives after the sign-in, as at every start.
     router_->setRuntimeOverride(
         QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
@@ -380,13 +304,13 @@ TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("ref")), QStringLiteral("homebanner"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), me_->loginKey()) << "the service's own page";
 
-    shellSettings_.setMultiWindowMode(true);
+    settings()->setMultiWindowMode(true);
     auto* card = window->findChild<ui::widgets::MessageCastMultiwindowWidget*>();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([card] { return card->isVisible(); }, kWaitMs));
     EXPECT_FALSE(strip->isVisible());
     shot(QStringLiteral("message-cast-card"));
-    shellSettings_.setMultiWindowMode(false);
+    settings()->setMultiWindowMode(false);
 
     sim().control(QStringLiteral("uncast"), QStringLiteral("gone"));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -496,14 +420,14 @@ protected:
         if (HasFatalFailure())
             return;
         links_ = std::make_unique<brevont::data::DeepLinkExecutorImpl>(
-            std::make_unique<e2etest::QuitCountingHandler>(state_.get(), me_.get(), router_.get(), &quits_),
+            std::make_unique<e2etest::QuitCountingHandler>(state_, me_, router_, &quits_),
             std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr), nullptr);
         links_->setRefusalNotice(&ui::url::showRefusedLink);
-        ui::url::setDeepLinkExecutor([this](const QUrl& url, brevont::domain::LinkOrigin origin) {
-            links_->execute(url, origin);
-        });
+        ui::url::setDeepLinkExecutor(
+            [this](const QUrl& url, brevont::domain::LinkOrigin origin) { links_->execute(url, origin); });
         signInAsAlice();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible() && me_->isLoaded(); }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return app_->mainWindow()->isVisible() && me_->isLoaded(); }, kWaitMs));
     }
 
     void TearDown() override
@@ -548,13 +472,16 @@ TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rooms()->findSession(lounge) && rooms()->findSession(lounge)->isFullyJoined(); },
+        kWaitMs));
 
     roomLine(world::loungeGroup, world::loungebot, QStringLiteral("look brevont://exit now"));
     expectRefusedClick(QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"));
     shot(QStringLiteral("room-line-exit-link"));
     // A whisper and the service's own line in the room are text from outside too.
-    roomLine(world::loungeGroup, world::loungebot, QStringLiteral("psst brevont://exit"), QStringLiteral("whisper"));
+    roomLine(world::loungeGroup, world::loungebot, QStringLiteral("psst brevont://exit"),
+        QStringLiteral("whisper"));
     expectRefusedClick(QStringLiteral("psst brevont://exit"), QStringLiteral("brevont://exit"));
     roomLine(world::loungeGroup, 0, QStringLiteral("Notice: brevont://exit"), QStringLiteral("system"));
     expectRefusedClick(QStringLiteral("Notice: brevont://exit"), QStringLiteral("brevont://exit"));
@@ -565,7 +492,8 @@ TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
     roomLine(world::loungeGroup, world::loungebot, join);
     QTextBrowser* line = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(join)) != nullptr; }, kWaitMs));
-    ASSERT_TRUE(e2etest::clickChatLink(line, QStringLiteral("brevont://group/%1").arg(world::musicCornerTable)));
+    ASSERT_TRUE(
+        e2etest::clickChatLink(line, QStringLiteral("brevont://group/%1").arg(world::musicCornerTable)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(corner); }, kWaitMs))
         << "a room link from chat joins the room";
     EXPECT_EQ(quits_, 0);
@@ -580,7 +508,7 @@ TEST_F(OutsideLinksEndToEnd, ALinkThatDoesNotOpenSaysSoOnce)
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); },
+        [&] { return rooms()->findSession(lounge) && rooms()->findSession(lounge)->isFullyJoined(); },
         kWaitMs));
     // Unknown words, then known words refused from a line.
     for (const char* link :

@@ -2,10 +2,9 @@
 // through its page, the main window, a held reconnection, signing out, a maintenance notice and
 // quitting. Under Xvfb (./dev shots) the screen is saved at each step.
 
-#include "EndToEndFixture.h"
+#include "ProgramClient.h"
 
 #include "core/Core.h"
-#include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -15,7 +14,6 @@
 #include "support/DesktopScreenArea.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
-#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
@@ -33,38 +31,15 @@
 
 namespace {
 
-class ShellEndToEndShots : public e2etest::EndToEndClient
+class ShellEndToEndShots : public e2etest::ProgramClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        ProgramClient::SetUp();
         if (HasFatalFailure())
             return;
-        router_ = serviceRouter();
-        ASSERT_FALSE(HasFailure());
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        core::Core::init();
-        core::Core::Services services = sessionServices(router_.get(), me_.get());
-        services.applicationSettingsRepository = &shellSettings_;
-        core::Core::instance()->publish(std::move(services));
-        ui::ApplicationOptions options;
-        options.quit = [this] { ++quits_; };
-        app_ = std::make_unique<ui::Application>(options);
-        app_->mainWindowController()->setMainWidget(new QWidget);
         app_->mainWindowController()->setReconnectOverlay([this] { ++reconnectOverlays_; });
-        // The local file's configuration is all there is: the sign-in pages come at once.
-        router_->bootstrapObserver()->setBootstrapped();
-    }
-
-    void TearDown() override
-    {
-        quitAsTheProgramDoes();
-        app_.reset();
-        core::Core::destroy();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
     }
 
     QWidget* signInWindow() const { return app_->authWindowController()->window(); }
@@ -115,11 +90,6 @@ protected:
     }
 
     testsupport::DesktopScreenArea desktop_;
-    shelltest::ShellSettings shellSettings_;
-    std::unique_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::unique_ptr<ui::Application> app_;
-    int quits_ = 0;
     int reconnectOverlays_ = 0;
 };
 
@@ -134,7 +104,7 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     shot(QStringLiteral("1-sign-in"));
 
     // alice signs in through the page.
-    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    QSignalSpy loggedIn(state_, &core::SessionState::loggedIn);
     typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
     ASSERT_TRUE(mainWindow()->isVisible());
@@ -145,7 +115,7 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     shot(QStringLiteral("2-main-window"));
 
     // The connection drops and the reconnection waits: the main window stays under the overlay.
-    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    QSignalSpy lost(state_, &core::SessionState::connectionLost);
     EXPECT_TRUE(sim().control(QStringLiteral("drop-hold"), QString()).startsWith(QStringLiteral("dropped ")));
     ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
     EXPECT_EQ(reconnectOverlays_, 1);
@@ -159,7 +129,7 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     EXPECT_TRUE(mainWindow()->isVisible());
 
     // Log Out brings back the sign-in window on its sign-in page.
-    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    QSignalSpy loggedOut(state_, &core::SessionState::loggedOut);
     controller_->logout();
     ASSERT_TRUE(loggedOut.wait(kWaitMs));
     EXPECT_FALSE(mainWindow()->isVisible());
@@ -170,7 +140,7 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
     loggedIn.clear();
     typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
-    QSignalSpy maintenance(state_.get(), &core::SessionState::serverMaintenance);
+    QSignalSpy maintenance(state_, &core::SessionState::serverMaintenance);
     sim().control(QStringLiteral("maintenance"), QStringLiteral("Back at 10:00 UTC."));
     ASSERT_TRUE(maintenance.wait(kWaitMs));
     EXPECT_FALSE(mainWindow()->isVisible());
@@ -188,13 +158,13 @@ TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
 
 TEST_F(ShellEndToEndShots, AFailedSignInAfterADropHidesTheMainWindowAndOffersSignIn)
 {
-    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    QSignalSpy loggedIn(state_, &core::SessionState::loggedIn);
     typeAndLogIn(QStringLiteral("alice"), QStringLiteral("secret"));
     ASSERT_TRUE(loggedIn.wait(kWaitMs));
-    QSignalSpy lost(state_.get(), &core::SessionState::connectionLost);
+    QSignalSpy lost(state_, &core::SessionState::connectionLost);
     sim().control(QStringLiteral("drop-hold"), QString());
     ASSERT_TRUE(lost.count() > 0 || lost.wait(kWaitMs));
-    QSignalSpy failed(state_.get(), &core::SessionState::loggingInFailed);
+    QSignalSpy failed(state_, &core::SessionState::loggingInFailed);
     sim().control(QStringLiteral("loginfail"), QString());
     ASSERT_TRUE(failed.count() > 0 || failed.wait(kWaitMs));
     EXPECT_FALSE(mainWindow()->isVisible());

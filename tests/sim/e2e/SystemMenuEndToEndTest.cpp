@@ -1,10 +1,9 @@
 // The system menu and the tray menu against the simulated service: alice signs in, changes her
 // status from the menu, opens her account and a service page, and signs out from the menu.
 
-#include "EndToEndFixture.h"
+#include "ProgramClient.h"
 
 #include "core/Core.h"
-#include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -15,7 +14,6 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
-#include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
@@ -59,40 +57,9 @@ QMenu* menuEndToEndMenuOffering(const QString& text)
     return nullptr;
 }
 
-class SystemMenuEndToEndTest : public e2etest::EndToEndClient
+class SystemMenuEndToEndTest : public e2etest::ProgramClient
 {
 protected:
-    void SetUp() override
-    {
-        EndToEndClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        router_ = serviceRouter();
-        ASSERT_FALSE(HasFailure());
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
-        core::Core::init();
-        core::Core::Services services = sessionServices(router_.get(), me_.get());
-        services.applicationSettingsRepository = &shellSettings_;
-        core::Core::instance()->publish(std::move(services));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        app_->mainWindowController()->setMainWidget(new QWidget);
-        // The local file's configuration is all there is: the sign-in pages come at once.
-        router_->bootstrapObserver()->setBootstrapped();
-    }
-
-    void TearDown() override
-    {
-        quitAsTheProgramDoes();
-        app_.reset();
-        core::Core::destroy();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
-    }
-
     // From the first run's sign-up page: the flow switch, the nickname road, Login.
     void logInThroughThePage()
     {
@@ -120,7 +87,7 @@ protected:
         ASSERT_NE(nickname, nullptr);
         QTest::keyClicks(nickname, QStringLiteral("alice"));
         QTest::keyClicks(password, QStringLiteral("secret"));
-        QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+        QSignalSpy loggedIn(state_, &core::SessionState::loggedIn);
         click(QStringLiteral("LoginLoginButton"));
         ASSERT_TRUE(loggedIn.wait(kWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
@@ -149,10 +116,6 @@ protected:
     }
 
     testsupport::UrlOpenRecorder browser_ { { QStringLiteral("http"), QStringLiteral("https") } };
-    shelltest::ShellSettings shellSettings_;
-    std::unique_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::unique_ptr<ui::Application> app_;
 };
 
 TEST_F(SystemMenuEndToEndTest, StatusAccountPagesAndLogOutFromTheMenus)
@@ -210,7 +173,7 @@ TEST_F(SystemMenuEndToEndTest, StatusAccountPagesAndLogOutFromTheMenus)
     EXPECT_FALSE(me_->loginKey().isEmpty());
 
     // App > Log Out ends the session at the service and brings the sign-in window back.
-    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    QSignalSpy loggedOut(state_, &core::SessionState::loggedOut);
     systemMenuItem({ QStringLiteral("App"), QStringLiteral("Log Out") })->trigger();
     ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return recorded(QStringLiteral("CliShutdownSession")); }, kWaitMs));

@@ -283,4 +283,18 @@ TEST_F(DailyCheckin, AnAnswerAfterSignOutShowsNothing)
     EXPECT_EQ(overlay(), nullptr);
 }
 
+// The card is a window of its own: it goes with the controller of the window it was for, shown or
+// still waiting for its turn, and no card outlives the shell.
+TEST_F(DailyCheckin, TheCardGoesWithItsController)
+{
+    make();
+    configure(true);
+    services_.signIn();
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    controller_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(overlay(), nullptr);
+}
+
 } // namespace

@@ -396,6 +396,32 @@ TEST_F(RoomTopPanelTest, TabStopsAtTheStatusLineOnlyForALink)
     }
 }
 
+// Reached by Tab or Shift+Tab, the status line's link is ringed at once, and the next key in the
+// same direction goes on: one key per stop.
+TEST_F(RoomTopPanelTest, TheStatusLinkIsOneStopReachedEitherWay)
+{
+    RoomTopPanelWidget panel(false, false);
+    panel.resize(900, 53);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    auto* status = panel.findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    panel.setStatusMessage(QStringLiteral("see www.example.com"));
+    ASSERT_TRUE(status->focusPolicy() & Qt::TabFocus);
+    for (const Qt::FocusReason reason : { Qt::TabFocusReason, Qt::BacktabFocusReason }) {
+        SCOPED_TRACE(reason == Qt::TabFocusReason ? "Tab" : "Shift+Tab");
+        status->setFocus(reason);
+        ASSERT_EQ(QApplication::focusWidget(), status);
+        EXPECT_EQ(status->selectedText(), QStringLiteral("www.example.com"));
+        if (reason == Qt::TabFocusReason)
+            QTest::keyClick(status, Qt::Key_Tab);
+        else
+            QTest::keyClick(status, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), status);
+    }
+}
+
 // Tab walks the buttons' row as it reads, both halves of the speaker's and the webcam's split
 // buttons included, each ringed when reached.
 TEST_F(RoomTopPanelTest, TabWalksTheButtonsRowAsItReadsSplitButtonsIncluded)
@@ -410,7 +436,8 @@ TEST_F(RoomTopPanelTest, TabWalksTheButtonsRowAsItReadsSplitButtonsIncluded)
     gift->setFocus(Qt::TabFocusReason);
     QStringList reached;
     QVector<int> lefts;
-    for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != QLatin1String("Room_Top_MenuButton"); ++i) {
+    for (int i = 0;
+         i < 10 && QApplication::focusWidget()->objectName() != QLatin1String("Room_Top_MenuButton"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused);
