@@ -73,7 +73,6 @@ KNOWN_FAULTS = [
      "the card in its window"),
     ("ServiceCardsOnDisplay", COMPOSITED, "maps a card to the window, which is not its parent where the card "
      "is a layer window of its own (the test crashes)"),
-    ("PrivateAdminConsoleEndToEnd", NO_MANAGER, "expects the console's size without its stand-in title bar"),
     ("MultiWindowKeyboardRoadsEndToEnd", ["plain-x1.75-ar", "openbox-x1.75-ar"],
      "at scale 1.75 in Arabic Tab does not move on in the Room Browser's and Settings' windows"),
     ("HouseAdPagesOnDisplay", ["openbox-x1.75-ar"], "at scale 1.75 a house ad's view is not the size its slot "

@@ -21,6 +21,7 @@
 #include "domain/rooms/RoomJoinTokenRepository.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/StandInTitleBar.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
@@ -217,7 +218,9 @@ TEST_F(PrivateAdminConsoleEndToEnd, LoadRenameAndSaveUntilTheWindowGoes)
     QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Den"));
-    EXPECT_EQ(window->size(), QSize(516, 608));
+    // Where no window manager draws a frame, the window grows by its stand-in title bar.
+    const auto* bar = window->findChild<diduda::StandInTitleBar*>();
+    EXPECT_EQ(window->size(), QSize(516, 608 + (bar ? bar->addedHeight() : 0)));
     ui::rooms::RoomFields* fields = window->roomFields();
     EXPECT_EQ(fields->passwordEdit()->text(), QStringLiteral("letmein1"));
     EXPECT_TRUE(fields->requirePasswordCheckBox()->isChecked());
