@@ -67,8 +67,6 @@ KNOWN_FAULTS = [
     ("OutsideLinksEndToEnd", NOT_ENGLISH, "counts the refused link's notice by its English words"),
     ("ContactListEndToEnd", ALL, "with the web engine on a display the peer's profile page is asked for with "
      "lk=[LK] left unfilled and the page is refused; rows are found by English texts"),
-    ("GLViewerOnDisplay", SCALED, "compares the drawn frame's device pixels with logical sizes"),
-    ("RasterWindowsOnDisplay", SCALED, "reads the viewer's colour on the screen at logical coordinates"),
     ("CoachPopupOnDisplay", COMPOSITED, "under a compositing manager the message's layer does not lie over "
      "the card in its window"),
     ("ServiceCardsOnDisplay", COMPOSITED, "maps a card to the window, which is not its parent where the card "

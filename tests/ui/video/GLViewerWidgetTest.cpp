@@ -59,7 +59,8 @@ protected:
 
     static bool near(const QImage& image, QPoint at, const QColor& expected, int tolerance = 4)
     {
-        const QColor got = image.pixelColor(at);
+        // The frame buffer is in the display's pixels: a scaled screen has more of them.
+        const QColor got = image.pixelColor((QPointF(at) * image.devicePixelRatioF()).toPoint());
         const bool ok = testsupport::nearColour(got, expected, tolerance);
         if (!ok)
             ADD_FAILURE() << "at (" << at.x() << ", " << at.y() << ") got " << got.name().toStdString()
@@ -84,7 +85,7 @@ TEST_F(GLViewerOnDisplay, ShowsTheEnginesColoursAndReportsEachFrame)
 {
     QSignalSpy presented(viewer, &GLViewerWidget::framePresented);
     const QImage image = present(testsupport::splitYuvFrame(QSize(320, 240), glRed, glGreen));
-    ASSERT_EQ(image.size(), QSize(320, 240));
+    ASSERT_EQ(image.size() / image.devicePixelRatioF(), QSize(320, 240));
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
     const QColor green = testsupport::colourOfYuv(glGreen.y, glGreen.u, glGreen.v);
     // The engines exchange red and blue before encoding: this frame is meant as blue.
@@ -146,7 +147,7 @@ TEST_F(GLViewerOnDisplay, BlurSpreadsAnEdge)
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
     // Next to the edge the sharp picture is pure, the blurred one mixed.
     near(sharp, QPoint(155, 120), red);
-    const QColor mixed = blurred.pixelColor(155, 120);
+    const QColor mixed = blurred.pixelColor((QPointF(155, 120) * blurred.devicePixelRatioF()).toPoint());
     EXPECT_FALSE(testsupport::nearColour(mixed, red, 20)) << mixed.name().toStdString();
     near(blurred, QPoint(20, 120), red, 8);
 }

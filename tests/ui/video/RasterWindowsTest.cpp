@@ -50,7 +50,10 @@ protected:
     {
         const QPoint middle = viewer->mapTo(&window, viewer->rect().center());
         const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
-        return shot.pixelColor(middle);
+        // The grab is in the display's pixels: a scaled screen has more of them.
+        const qreal ratio
+            = shot.width() > 0 && window.width() > 0 ? qreal(shot.width()) / window.width() : 1.0;
+        return shot.pixelColor((QPointF(middle) * ratio).toPoint());
     }
 
     void present(GLViewerWidget* viewer)
