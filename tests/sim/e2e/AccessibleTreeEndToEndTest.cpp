@@ -488,41 +488,9 @@ TEST_P(AccessibleTreeEndToEnd, EveryControlHasANameInTheLanguageAndItsRole)
     ASSERT_TRUE(QTest::qWaitFor(linesShown, kWaitMs));
     EXPECT_GT(chatLines(look(QStringLiteral("room"))), 0);
 
-    core::events::Bus::send(new core::events::OpenImUid(world::echobot));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* im : main_->mainWidget()->findChildren<ui::im::ImWidget*>()) {
-                if (im->isVisible())
-                    return true;
-            }
-            return false;
-        },
-        kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(openShownConversation(world::echobot));
     look(QStringLiteral("conversation"));
-
-    QWidget* shownPage = nullptr;
-    for (int page = 0; page < ui::settings::kSettingsCategoryCount; ++page) {
-        main_->interactor()->openSettings(page, true, true);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (main_->mainViewStateController()->currentState() != ui::helpers::MainViewState::Settings)
-                    return false;
-                auto* stack
-                    = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("Settings_PageStack"));
-                if (!stack || !stack->currentWidget() || !stack->currentWidget()->isVisible()
-                    || (page > 0 && stack->currentWidget() == shownPage))
-                    return false;
-                for (int i = 0; i < stack->count(); ++i) {
-                    if (stack->widget(i) != stack->currentWidget() && stack->widget(i)->isVisible())
-                        return false;
-                }
-                shownPage = stack->currentWidget();
-                return true;
-            },
-            kWaitMs))
-            << "settings page " << page;
-        look(QStringLiteral("settings %1").arg(page));
-    }
+    ASSERT_NO_FATAL_FAILURE(walkSettingsPages([&](int page) { look(QStringLiteral("settings %1").arg(page)); }));
 
     for (const NamedControlCount& c : counts_) {
         std::printf("ACCESSIBLE %s %s: %d of %d controls with an understandable name\n", GetParam().label,

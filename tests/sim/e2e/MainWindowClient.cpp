@@ -2,6 +2,7 @@
 
 #include "core/UsersInfoCache.h"
 #include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/ImSessionImpl.h"
@@ -21,7 +22,11 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/helpers/MainViewState.h"
+#include "ui/im/ImWidget.h"
+#include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
+#include "ui/settings/SettingsCategory.h"
 #include "ui/sounds/Sounds.h"
 
 #include <QCoreApplication>
@@ -29,6 +34,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +148,46 @@ void MainWindowClient::closeMainWindow()
     app_.reset();
     ui::sounds::setPlayer(nullptr);
     core::Core::destroy();
+}
+
+void MainWindowClient::openShownConversation(int peer)
+{
+    core::events::Bus::send(new core::events::OpenImUid(peer));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* im : main_->mainWidget()->findChildren<ui::im::ImWidget*>()) {
+                if (im->isVisible())
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs));
+}
+
+void MainWindowClient::walkSettingsPages(const std::function<void(int page)>& look)
+{
+    QWidget* shownPage = nullptr;
+    for (int page = 0; page < ui::settings::kSettingsCategoryCount; ++page) {
+        main_->interactor()->openSettings(page, true, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (main_->mainViewStateController()->currentState() != ui::helpers::MainViewState::Settings)
+                    return false;
+                auto* stack = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("Settings_PageStack"));
+                if (!stack || !stack->currentWidget() || !stack->currentWidget()->isVisible()
+                    || (page > 0 && stack->currentWidget() == shownPage))
+                    return false;
+                for (int i = 0; i < stack->count(); ++i) {
+                    if (stack->widget(i) != stack->currentWidget() && stack->widget(i)->isVisible())
+                        return false;
+                }
+                shownPage = stack->currentWidget();
+                return true;
+            },
+            kWaitMs))
+            << "settings page " << page;
+        look(page);
+    }
 }
 
 } // namespace e2etest

@@ -51,6 +51,11 @@ protected:
     void openMainWindow(core::Core::Services services);
     // The application, the sound player and the core go, in the program's order.
     void closeMainWindow();
+    // Opens the conversation with `peer` by the program's own event and waits until it shows.
+    void openShownConversation(int peer);
+    // Opens each Settings page in turn and hands it to `look` once it has slid in, the only page of
+    // the stack still shown.
+    void walkSettingsPages(const std::function<void(int page)>& look);
 
     std::shared_ptr<testsupport::RecordingMediaGateway> media_
         = std::make_shared<testsupport::RecordingMediaGateway>();
